@@ -1,0 +1,28 @@
+#pragma once
+// Every modal box of the game passes through this seam: the game shows real
+// dialogs, tests read and answer them without a screen.
+
+#include <QString>
+
+class QWidget;
+
+enum class Icoon { Informatie, Uitroep, Kritiek };
+enum class Knoppen { OK, JaNee };
+enum class Keuze { OK, Ja, Nee };
+
+class Dialogen {
+public:
+    virtual ~Dialogen() = default;
+    // Lines in `tekst` are joined by CR LF. Returns when the player has answered.
+    virtual Keuze bericht(QWidget *ouder, const QString &titel, const QString &tekst, Icoon icoon,
+                          Knoppen knoppen = Knoppen::OK) = 0;
+    // The name dialog: returns the text typed, or an empty text for Cancel.
+    virtual QString vraagTekst(QWidget *ouder, const QString &titel, const QString &prompt) = 0;
+};
+
+class QtDialogen final : public Dialogen {
+public:
+    Keuze bericht(QWidget *ouder, const QString &titel, const QString &tekst, Icoon icoon,
+                  Knoppen knoppen) override;
+    QString vraagTekst(QWidget *ouder, const QString &titel, const QString &prompt) override;
+};

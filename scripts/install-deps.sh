@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that building, running and testing the game needs.
+# Run as root (or through sudo).
+set -euo pipefail
+export DEBIAN_FRONTEND=noninteractive
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends \
+  build-essential cmake ninja-build pkg-config \
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-translations-l10n qt6-qpa-plugins \
+  libgl-dev libxkbcommon-dev \
+  libsdl2-dev libsdl2-mixer-dev libsdl2-mixer-2.0-0 libfluidsynth3 timgm6mb-soundfont \
+  fonts-liberation2 fonts-dejavu-core \
+  xvfb xauth openbox xdotool x11-utils imagemagick \
+  >/dev/null

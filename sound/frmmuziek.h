@@ -1,0 +1,36 @@
+#pragma once
+// The hidden music host: created at start-up, never shown. Its player plays every
+// tune 20 times in a row; txtMuziek holds the chosen tune number as text.
+//
+// Loading the host runs StartMuziek, MuziekAanUit, MuziekAanUit, which leaves the
+// start-up tune playing; unloading stops the music if it is playing.
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class MidiSpeler;
+class Paden;
+
+class frmMuziek : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int AfspeelAantal = 20;
+
+    frmMuziek(std::unique_ptr<MidiSpeler> speler, const Paden &paden, QWidget *ouder = nullptr);
+    ~frmMuziek() override;
+
+    // The file of tune 1 to 8; empty for any other number.
+    static QString deuntjeBestand(int nummer);
+
+    void StartMuziek();
+    void MuziekAanUit();
+    void KiesMuziek();
+
+    MidiSpeler &MediaPlayer1() { return *m_speler; }
+    QString txtMuziek = QStringLiteral("7");
+
+private:
+    std::unique_ptr<MidiSpeler> m_speler;
+    const Paden &m_paden;
+};

@@ -1,0 +1,19 @@
+#include "geluid.h"
+
+#include "paden.h"
+#include "speler.h"
+#include "tekst.h"
+
+QByteArray LaadGeluid(const Paden &paden, const QString &naam)
+{
+    QByteArray bytes;
+    if (!tekst::leesBestand(paden.geluid(naam), bytes))
+        return QByteArray();
+    return bytes;
+}
+
+void SpeelEffect(WavSpeler &speler, const QByteArray &geluid, bool geluidAan)
+{
+    if (geluidAan)
+        speler.speel(geluid);
+}

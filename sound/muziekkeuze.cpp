@@ -1,0 +1,72 @@
+#include "muziekkeuze.h"
+
+#include "twips.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+struct Optie {
+    const char *tekst;
+    const char *tag;
+    int top;
+    int breedte;
+};
+constexpr std::array<Optie, 7> kOpties = {{
+    {"even dansen ?", "5", 360, 1935},
+    {"Iers deuntje 1", "1", 720, 1815},
+    {"kleine symfonie", "2", 1080, 1935},
+    {"Iers deuntje 2", "7", 1440, 1815},
+    {"piano-muziek", "4", 1800, 1815},
+    {"Iers deuntje 3", "3", 2160, 1815},
+    {"regendansje", "6", 2520, 1815},
+}};
+} // namespace
+
+QString MuziekKeuze::tag(int index)
+{
+    if (index < 0 || index >= int(kOpties.size()))
+        return QString();
+    return QString::fromLatin1(kOpties[index].tag);
+}
+
+MuziekKeuze::MuziekKeuze(QWidget *ouder)
+    : QGroupBox(QStringLiteral(" Kies de muziek :"), ouder)
+{
+    setObjectName(QStringLiteral("fraMuziek"));
+    setGeometry(twRect(240, 3840, 2295, 3495));
+    QFont kader(QStringLiteral("Arial"));
+    kader.setPointSizeF(12);
+    kader.setBold(true);
+    setFont(kader);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
+    pal.setColor(QPalette::Button, QColor(0xFF, 0xFF, 0xC0));
+    pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    setPalette(pal);
+
+    QFont knop(QStringLiteral("MS Sans Serif"));
+    knop.setStyleHint(QFont::SansSerif);
+    knop.setPointSizeF(12);
+    QPalette optiePal = pal;
+    optiePal.setColor(QPalette::WindowText, Qt::black);
+    for (int i = 0; i < int(kOpties.size()); ++i) {
+        auto *o = new QRadioButton(QString::fromLatin1(kOpties[i].tekst), this);
+        o->setObjectName(QStringLiteral("optMuziek%1").arg(i));
+        o->setFont(knop);
+        o->setPalette(optiePal);
+        o->setAutoFillBackground(true);
+        o->setGeometry(twRect(120, kOpties[i].top, kOpties[i].breedte, 345));
+        o->setFocusPolicy(Qt::NoFocus);
+        connect(o, &QRadioButton::clicked, this, [this, i] { emit optMuziek_Click(i, tag(i)); });
+        optMuziek[i] = o;
+    }
+    cmdMuziekKeuze = new QPushButton(QStringLiteral("O.K."), this);
+    cmdMuziekKeuze->setObjectName(QStringLiteral("cmdMuziekKeuze"));
+    cmdMuziekKeuze->setFont(knop);
+    cmdMuziekKeuze->setGeometry(twRect(720, 3000, 855, 375));
+    cmdMuziekKeuze->setFocusPolicy(Qt::NoFocus);
+    connect(cmdMuziekKeuze, &QPushButton::clicked, this, &MuziekKeuze::cmdMuziekKeuze_Click);
+    hide();
+}
