@@ -1,0 +1,13 @@
+#include "adressen.h"
+
+#ifndef TUIMEL_CONTACT_ADRES
+#error "TUIMEL_CONTACT_ADRES is set by the build"
+#endif
+
+namespace adressen {
+
+QString contactAdres() { return QStringLiteral(TUIMEL_CONTACT_ADRES); }
+QString reactieAdres() { return QStringLiteral(TUIMEL_REACTIE_ADRES); }
+QString website() { return QStringLiteral(TUIMEL_WEBSITE); }
+
+} // namespace adressen

@@ -1,0 +1,172 @@
+#include "frmgebruik.h"
+
+#include "adressen.h"
+#include "builtin.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcutEvent>
+#include <QUrlQuery>
+
+void Koppeling::mouseReleaseEvent(QMouseEvent *e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit geklikt();
+}
+
+namespace {
+// Qt presses a button on its access key and clicks it a moment later; the
+// agreement button answers Alt+A at once, as a click does.
+class DirecteKnop final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(e)->isAmbiguous()) {
+            click();
+            return true;
+        }
+        return QPushButton::event(e);
+    }
+};
+
+QFont arial(qreal punten, bool vet, bool onderstreept = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(punten);
+    f.setBold(vet);
+    f.setUnderline(onderstreept);
+    return f;
+}
+
+void kleur(QWidget *w, QPalette::ColorRole rol, QColor c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(rol, c);
+    w->setPalette(pal);
+}
+} // namespace
+
+frmGebruik::frmGebruik(QWidget *ouder)
+    : QWidget(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_opener([](const QUrl &url) { return QDesktopServices::openUrl(url); })
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("   KORVAN - Uw partner in educatieve software"));
+    kleur(this, QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setAutoFillBackground(true);
+    resize(tw(16020), tw(10110));
+    setWindowState(Qt::WindowMaximized);
+
+    const QColor blauw(0x00, 0x00, 0xFF);
+
+    imgKorvan = new QLabel(this);
+    imgKorvan->setGeometry(twRect(360, 240, 3240, 2220));
+    imgKorvan->setScaledContents(true);
+    imgKorvan->setPixmap(QPixmap(ingebouwd::pad(QStringLiteral("logo.gif"))));
+
+    lblEmail = new QLabel(QStringLiteral("E-mail : "), this);
+    lblEmail->setGeometry(twRect(3960, 360, 1095, 375));
+    lblEmail->setFont(arial(12, true));
+    kleur(lblEmail, QPalette::WindowText, blauw);
+
+    lblMail = new Koppeling(adressen::contactAdres() + QLatin1Char(' '), this);
+    lblMail->setGeometry(twRect(6000, 360, 3255, 375));
+    lblMail->setFont(arial(12, true, true));
+    kleur(lblMail, QPalette::WindowText, blauw);
+    connect(lblMail, &Koppeling::geklikt, this, &frmGebruik::lblMail_Click);
+
+    lblWebsite = new QLabel(QStringLiteral("Website : "), this);
+    lblWebsite->setGeometry(twRect(3960, 2040, 1455, 375));
+    lblWebsite->setFont(arial(12, true));
+    kleur(lblWebsite, QPalette::WindowText, blauw);
+
+    lblURL = new Koppeling(adressen::website(), this);
+    lblURL->setGeometry(twRect(6000, 2040, 2655, 375));
+    lblURL->setFont(arial(12, true, true));
+    kleur(lblURL, QPalette::WindowText, blauw);
+    connect(lblURL, &Koppeling::geklikt, this, &frmGebruik::lblURL_Click);
+
+    lblGebruik = new QLabel(QStringLiteral("GEBRUIKSOVEREENKOMST"), this);
+    lblGebruik->setGeometry(twRect(360, 2760, 4455, 495));
+    lblGebruik->setFont(arial(14.25, true, true));
+    kleur(lblGebruik, QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+
+    Text2 = new QPlainTextEdit(this);
+    Text2->setGeometry(twRect(360, 3360, 11535, 3735));
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setReadOnly(true);
+    Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    kleur(Text2, QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
+    QString overeenkomst = ingebouwd::tekst(QStringLiteral("overeenkomst.txt"));
+    overeenkomst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Text2->setPlainText(overeenkomst);
+
+    cmdSluit = new DirecteKnop(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
+    cmdSluit->setGeometry(twRect(4680, 7440, 3375, 615));
+    cmdSluit->setFont(arial(9.75, true));
+    connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
+
+    Form_Load();
+}
+
+void frmGebruik::Form_Load()
+{
+    const QPixmap hand(ingebouwd::pad(QStringLiteral("hand.png")));
+    const QCursor wijzer = hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 13, 5);
+    lblMail->setCursor(wijzer);
+    lblURL->setCursor(wijzer);
+}
+
+QUrl frmGebruik::mailKoppeling()
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(adressen::reactieAdres());
+    QUrlQuery vraag;
+    vraag.addQueryItem(QStringLiteral("subject"),
+                       QStringLiteral("Een bedenking, een vraagje, ... voor KORVAN."));
+    url.setQuery(vraag);
+    return url;
+}
+
+QUrl frmGebruik::webKoppeling()
+{
+    return QUrl(adressen::website());
+}
+
+void frmGebruik::lblMail_Click()
+{
+    m_opener(mailKoppeling());
+}
+
+void frmGebruik::lblURL_Click()
+{
+    m_opener(webKoppeling());
+}
+
+void frmGebruik::cmdSluit_Click()
+{
+    emit terugNaarSpel();
+    m_gaatDicht = true;
+    close();
+}
+
+void frmGebruik::closeEvent(QCloseEvent *e)
+{
+    // The agreement button is the only way out: the window manager's close
+    // would leave the hidden game form behind.
+    if (e->spontaneous() && !m_gaatDicht) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}

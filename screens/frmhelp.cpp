@@ -1,0 +1,164 @@
+#include "frmhelp.h"
+
+#include "helpscroller.h"
+#include "tekst.h"
+#include "twips.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPushButton>
+#include <optional>
+
+using namespace helpscroller;
+
+HelpVlak::HelpVlak(QWidget *ouder)
+    : QFrame(ouder)
+    , m_beeld(W, H, QImage::Format_RGB32)
+{
+    // The standard sunken border: two pixels on every side.
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setLineWidth(2);
+    m_beeld.fill(Qt::black);
+}
+
+void HelpVlak::toon(const QImage &beeld)
+{
+    m_beeld = beeld;
+    update(contentsRect());
+}
+
+void HelpVlak::paintEvent(QPaintEvent *e)
+{
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    p.drawImage(contentsRect().topLeft(), m_beeld);
+}
+
+frmHelp::frmHelp(const Paden &paden, QWidget *ouder)
+    : QWidget(ouder, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_paden(paden)
+    , picBuffer(W, H, QImage::Format_RGB32)
+    , picBackBuffer(W, H, QImage::Format_RGB32)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("   UITLEG  BIJ  TUIMEL"));
+    setFixedSize(tw(8415), tw(4920));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    picEinde = new HelpVlak(this);
+    picEinde->setGeometry(twRect(0, 0, 8415, 4215));
+
+    cmdEinde = new QPushButton(QStringLiteral("Sluiten"), this);
+    cmdEinde->setGeometry(twRect(3720, 4320, 1215, 495));
+    QFont knop(QStringLiteral("Arial"));
+    knop.setPointSizeF(15.75);
+    cmdEinde->setFont(knop);
+    QPalette knopPal = cmdEinde->palette();
+    knopPal.setColor(QPalette::Button, QColor(0x00, 0xFF, 0xFF));
+    cmdEinde->setPalette(knopPal);
+    connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
+
+    // Arial 12 point bold, held in pixels so the pitch of 18 fits any density.
+    m_letter = QFont(QStringLiteral("Arial"));
+    m_letter.setPixelSize(16);
+    m_letter.setBold(true);
+
+    tmrVeld.setTimerType(Qt::PreciseTimer);
+    connect(&tmrVeld, &QTimer::timeout, this, &frmHelp::tmrVeld_Timer);
+
+    if (!Form_Load()) {
+        // Without a text there is nothing to wait for: an empty scroller that
+        // can be closed from itself.
+        AantalRegels = 0;
+        StartPas();
+        cmdEinde->show();
+    }
+}
+
+bool frmHelp::Form_Load()
+{
+    move(tw(3000), tw(2400));
+    picBuffer.fill(Qt::black);
+    if (!LeesHelp())
+        return false;
+    StartPas();
+    return true;
+}
+
+void frmHelp::StartPas()
+{
+    BeginY = H;
+    TekenVerloop(picBackBuffer);
+    tmrVeld.start(100);
+    cmdEinde->hide();
+}
+
+bool frmHelp::LeesHelp()
+{
+    QByteArray bytes;
+    if (!tekst::leesBestand(m_paden.data(QStringLiteral("Help.txt")), bytes)) {
+        AantalRegels = 0;
+        return false;
+    }
+    HelpRegels = leesRegels(bytes);
+    AantalRegels = qint16(HelpRegels.size());
+    const QFontMetricsF fm(m_letter);
+    m_breedtes.resize(HelpRegels.size());
+    for (qsizetype i = 0; i < HelpRegels.size(); ++i)
+        m_breedtes[i] = fm.horizontalAdvance(HelpRegels[i]);
+    return true;
+}
+
+void frmHelp::TekenVerloop(QImage &doel) const
+{
+    doel.fill(QColor(0xC0, 0xC0, 0xC0));
+    const QList<int> blauw = verloop(doel.height());
+    for (int p = 0; p < doel.height(); ++p) {
+        auto *rij = reinterpret_cast<QRgb *>(doel.scanLine(p));
+        std::fill(rij, rij + doel.width(), qRgb(0, 0, blauw[p]));
+    }
+}
+
+void frmHelp::tmrVeld_Timer()
+{
+    picBuffer = picBackBuffer;
+
+    const int n = AantalRegels;
+    const QFontMetricsF fm(m_letter);
+    const qreal hoogte = fm.height();
+    std::optional<QPainter> p;
+    for (int i = 1; i <= n; ++i) {
+        const int y = regelY(i, BeginY);
+        if (eindeVanPas(i, n, y)) {
+            p.reset();
+            tmrVeld.stop();
+            Form_Load();
+            cmdEinde->show();
+            // The last line now stands above the top edge: nothing left to draw.
+            break;
+        }
+        // Lines wholly outside the area would be clipped away anyway.
+        if (y >= H || y + 2 * hoogte <= 0)
+            continue;
+        if (!p) {
+            p.emplace(&picBuffer);
+            p->setFont(m_letter);
+        }
+        p->setPen(regelKleur(y));
+        const qreal x = W / 2.0 - m_breedtes[i - 1] / 2.0;
+        p->drawText(QPointF(x, y + fm.ascent()), HelpRegels[i - 1]);
+    }
+    p.reset();
+
+    picEinde->toon(picBuffer);
+    BeginY -= 1;
+}
+
+void frmHelp::cmdEinde_Click()
+{
+    tmrVeld.stop();
+    close();
+}

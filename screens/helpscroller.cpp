@@ -1,0 +1,62 @@
+#include "helpscroller.h"
+
+#include "tekst.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace helpscroller {
+
+QStringList leesRegels(QByteArrayView bytes)
+{
+    QStringList regels;
+    qsizetype pos = 0;
+    const qsizetype n = bytes.size();
+    while (pos < n && regels.size() < MaxRegels) {
+        qsizetype cr = bytes.indexOf('\r', pos);
+        if (cr < 0)
+            cr = n;
+        regels.append(tekst::vanCp1252(bytes.sliced(pos, cr - pos)));
+        pos = cr + 1;
+        if (pos < n && bytes[pos] == '\n')
+            ++pos;
+    }
+    return regels;
+}
+
+QColor regelKleur(int y)
+{
+    if (y >= 245)
+        return QColor(255, 255, 255);
+    if (y > 30) {
+        // No value of y lands on a half here, so plain rounding is exact enough.
+        const int r = std::min(255, int(std::lround(255.0 / 235.0 * y)));
+        const int b = std::min(255, int(std::lround(255.0 / 25.0 * y)));
+        return QColor(r, r, b);
+    }
+    return QColor(0, 0, 0);
+}
+
+QList<int> verloop(int hoogte)
+{
+    QList<int> blauw(hoogte, 0);
+    if (hoogte <= 0)
+        return blauw;
+    // Painted in twips: 15 to a pixel.
+    const int h = hoogte * 15;
+    float b = 255.0f;
+    const float stap = float(-1275.0 / h);
+    for (int y = 0; y <= h; y += 5) {
+        // Colours take whole numbers, halves to the even neighbour.
+        const int waarde = std::clamp(int(std::nearbyint(b)), 0, 255);
+        // The band covers twips y-1 .. y+5; pixel p has its centre at 15p + 7.5.
+        const int van = std::max(0, int(std::ceil((y - 1 - 7.5) / 15.0)));
+        const int tot = std::min(hoogte - 1, int(std::floor((y + 5 - 7.5) / 15.0)));
+        for (int p = van; p <= tot; ++p)
+            blauw[p] = waarde;
+        b += stap;
+    }
+    return blauw;
+}
+
+} // namespace helpscroller
