@@ -1,1 +1,55 @@
 #include "omgeving.h"
+
+#include "frmeinde.h"
+#include "frmgebruik.h"
+#include "frmhelp.h"
+#include "frmintro.h"
+#include "frmmuziek.h"
+#include "frmscores1.h"
+#include "frmtuimel.h"
+#include "speler.h"
+
+Omgeving::Omgeving(Paden p, Dialogen &d, WavSpeler &w, Toeval &t,
+                   std::function<std::unique_ptr<MidiSpeler>()> midi, std::function<void(int)> einde)
+    : paden(std::move(p))
+    , dialogen(d)
+    , wav(w)
+    , toeval(t)
+    , maakMidiSpeler(std::move(midi))
+    , beeindig(std::move(einde))
+{
+}
+
+Omgeving::~Omgeving()
+{
+    sluitAlles();
+}
+
+frmScores1 &Omgeving::scoresScherm()
+{
+    if (!scores) {
+        scores = new frmScores1(paden.scoresBestand());
+        QObject::connect(scores.data(), &frmScores1::eindeTonen, scores.data(), [this] { toonEinde(); });
+    }
+    return *scores;
+}
+
+void Omgeving::toonEinde()
+{
+    if (!einde)
+        einde = new frmEinde(*this);
+    einde->showMaximized();
+    einde->raise();
+}
+
+void Omgeving::sluitAlles()
+{
+    // The game form first: its handlers may still refer to the others.
+    delete tuimel.data();
+    delete intro.data();
+    delete help.data();
+    delete gebruik.data();
+    delete scores.data();
+    delete einde.data();
+    delete muziek.data();
+}

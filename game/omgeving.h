@@ -1,1 +1,58 @@
 #pragma once
+// What the windows of the game share: the outside pieces (dialogs, players, the
+// random source, where files are), the player's name, and the one instance of
+// each window. main() owns it; tests build one with fakes.
+
+#include "paden.h"
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class Dialogen;
+class MidiSpeler;
+class Toeval;
+class WavSpeler;
+class frmEinde;
+class frmGebruik;
+class frmHelp;
+class frmIntro;
+class frmMuziek;
+class frmScores1;
+class frmTuimel;
+
+struct Omgeving {
+    Omgeving(Paden p, Dialogen &d, WavSpeler &w, Toeval &t,
+             std::function<std::unique_ptr<MidiSpeler>()> midi,
+             std::function<void(int)> einde);
+    ~Omgeving();
+    Omgeving(const Omgeving &) = delete;
+    Omgeving &operator=(const Omgeving &) = delete;
+
+    Paden paden;
+    Dialogen &dialogen;
+    WavSpeler &wav;
+    Toeval &toeval;
+    std::function<std::unique_ptr<MidiSpeler>()> maakMidiSpeler;
+    // Ends the program at once with this exit code.
+    std::function<void(int)> beeindig;
+
+    // Set once by the name dialog.
+    QString SpelerNaam;
+
+    QPointer<frmIntro> intro;
+    QPointer<frmMuziek> muziek;
+    QPointer<frmTuimel> tuimel;
+    QPointer<frmScores1> scores;
+    QPointer<frmHelp> help;
+    QPointer<frmGebruik> gebruik;
+    QPointer<frmEinde> einde;
+
+    // The scores screen, created hidden (its load reads the file) when it does not exist.
+    frmScores1 &scoresScherm();
+    // Shows the end screen (creating it once).
+    void toonEinde();
+    // Closes and frees every window that still exists.
+    void sluitAlles();
+};

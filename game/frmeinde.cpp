@@ -1,0 +1,140 @@
+#include "frmeinde.h"
+
+#include "omgeving.h"
+#include "plaatje.h"
+#include "regels.h"
+#include "twips.h"
+
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+const QColor kBlauw(0x00, 0x00, 0xC0);
+
+QFont arialVet(qreal punten)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(punten);
+    f.setBold(true);
+    return f;
+}
+} // namespace
+
+OmbrekendLabel::OmbrekendLabel(const QString &tekst, QWidget *ouder)
+    : QWidget(ouder)
+    , m_tekst(tekst)
+{
+}
+
+QStringList OmbrekendLabel::regels() const
+{
+    return breekAf(m_tekst, QFontMetricsF(font()), width());
+}
+
+int OmbrekendLabel::zichtbareRegels() const
+{
+    const QFontMetricsF fm(font());
+    return qMax(1, int(height() / fm.lineSpacing()));
+}
+
+void OmbrekendLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    const QFontMetricsF fm(font());
+    const QStringList r = regels();
+    const int n = qMin(int(r.size()), zichtbareRegels());
+    for (int i = 0; i < n; ++i)
+        p.drawText(QPointF(0, i * fm.lineSpacing() + fm.ascent()), r.at(i));
+}
+
+QString frmEinde::afsluitTekst()
+{
+    return QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' '))
+        + QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' '))
+        + QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' '))
+        + QStringLiteral("tot een volgende keer !");
+}
+
+frmEinde::frmEinde(Omgeving &omgeving, QWidget *ouder)
+    : QWidget(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_omg(omgeving)
+{
+    setObjectName(QStringLiteral("frmEinde"));
+    setWindowTitle(QStringLiteral("  TUIMEL"));
+    resize(tw(15630), tw(10905));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(pal);
+
+    imgEinde = new Plaatje(this);
+    imgEinde->setObjectName(QStringLiteral("imgEinde"));
+    imgEinde->setGeometry(twRect(2760, -120, 6975, 6255));
+
+    auto maakLabel = [this](const char *naam, const QString &tekst, QColor kleur, qreal punten) {
+        auto *l = new QLabel(tekst, this);
+        l->setObjectName(QLatin1String(naam));
+        l->setFont(arialVet(punten));
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, kleur);
+        l->setPalette(p);
+        return l;
+    };
+    Label2 = maakLabel("Label2", QStringLiteral("Bedankt,"), kBlauw, 20.25);
+    Label2->setGeometry(twRect(4320, 5880, 1815, 495));
+
+    // The name as stored; "vriendje" for an empty one.
+    lblNaam = maakLabel("lblNaam",
+                        m_omg.SpelerNaam.isEmpty() ? QStringLiteral("vriendje") : m_omg.SpelerNaam,
+                        QColor(0xC0, 0x00, 0x00), 20.25);
+    lblNaam->move(tw(6360), tw(5880));
+    lblNaam->adjustSize();
+
+    Label1 = new OmbrekendLabel(afsluitTekst(), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(arialVet(15.75));
+    {
+        QPalette p = Label1->palette();
+        p.setColor(QPalette::WindowText, kBlauw);
+        Label1->setPalette(p);
+    }
+    Label1->setGeometry(twRect(3960, 6600, 4695, 1455));
+
+    const QColor menu = palette().color(QPalette::Button);
+    auto maakLijn = [this, menu](const char *naam, QRect r) {
+        auto *l = new QWidget(this);
+        l->setObjectName(QLatin1String(naam));
+        l->setGeometry(r);
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, menu);
+        l->setPalette(p);
+        return l;
+    };
+    Line1 = maakLijn("Line1", QRect(0, tw(8400), tw(12000), 2));
+    Line2 = maakLijn("Line2", QRect(tw(12000), tw(-120), 2, tw(8520)));
+
+    // Only the first frame of the picture; a missing file leaves the control empty.
+    QImageReader lezer(m_omg.paden.beeld(QStringLiteral("monster2.gif")));
+    const QImage eerste = lezer.read();
+    if (!eerste.isNull())
+        imgEinde->zetBeeld(QPixmap::fromImage(eerste));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(Wachttijd);
+    connect(Timer1, &QTimer::timeout, this, &frmEinde::Timer1_Timer);
+    Timer1->start();
+}
+
+void frmEinde::Timer1_Timer()
+{
+    m_omg.beeindig(0);
+}

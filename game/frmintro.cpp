@@ -1,0 +1,136 @@
+#include "frmintro.h"
+
+#include "builtin.h"
+#include "dialogen.h"
+#include "frmmuziek.h"
+#include "frmtuimel.h"
+#include "omgeving.h"
+#include "plaatje.h"
+#include "speler.h"
+#include "tekst.h"
+#include "twips.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+QLabel *maakLabel(QWidget *ouder, const char *naam, const QString &tekst, QColor kleur, qreal punten)
+{
+    auto *l = new QLabel(tekst, ouder);
+    l->setObjectName(QLatin1String(naam));
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(punten);
+    f.setBold(true);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, kleur);
+    l->setPalette(pal);
+    return l;
+}
+} // namespace
+
+QString SpelerNaamVan(const QString &ingetikt)
+{
+    return ingetikt.isEmpty() ? QStringLiteral("vriendje") : ingetikt;
+}
+
+QString frmIntro::dankTekst()
+{
+    // The open projects the game is built on and with.
+    return QStringLiteral("Met dank aan : Qt - SDL - FluidSynth - OpenTaal - Debian - ...");
+}
+
+frmIntro::frmIntro(Omgeving &omgeving, QWidget *ouder)
+    : QWidget(ouder, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , m_omg(omgeving)
+{
+    setObjectName(QStringLiteral("frmIntro"));
+    setFixedSize(tw(6390), tw(4845));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(pal);
+
+    // The fixed dialog border.
+    auto *rand = new QFrame(this);
+    rand->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    rand->setLineWidth(2);
+    rand->setGeometry(rect());
+
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("FrameIntro"));
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setGeometry(twRect(240, 120, 5880, 4410));
+    FrameIntro = frame;
+
+    imgLogo = new Plaatje(frame);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setGeometry(twRect(120, 240, 3255, 2175));
+    imgLogo->zetBeeld(QPixmap(ingebouwd::pad(QStringLiteral("logo.gif"))));
+
+    Label1 = maakLabel(frame, "Label1", QStringLiteral("Tuimel"), QColor(0xFF, 0, 0), 32.25);
+    Label1->setGeometry(twRect(3480, 240, 2265, 765));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    lblVersion = maakLabel(frame, "lblVersion", QStringLiteral("Versie 1.0"), QColor(0, 0, 0xFF), 12);
+    lblVersion->move(tw(3960), tw(2040));
+    lblVersion->adjustSize();
+
+    lblIntro3 = maakLabel(frame, "lblIntro3",
+                          QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KORVAN\" "
+                                         "VOOR MEER UITLEG."),
+                          QColor(0, 0, 0xFF), 9.75);
+    lblIntro3->setGeometry(twRect(360, 3240, 5055, 615));
+    lblIntro3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblIntro3->setWordWrap(true);
+
+    lblDank = maakLabel(frame, "lblDank", dankTekst(), QColor(0xFF, 0, 0), 9.75);
+    lblDank->setGeometry(twRect(480, 3960, 5055, 375));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(3000);
+    connect(Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
+    Timer1->start();
+}
+
+void frmIntro::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (QScreen *scherm = screen()) {
+        QRect r = rect();
+        r.moveCenter(scherm->availableGeometry().center());
+        move(r.topLeft());
+    }
+}
+
+void frmIntro::Timer1_Timer()
+{
+    if (m_gestart)
+        return;
+    m_gestart = true;
+
+    if (!m_omg.muziek)
+        m_omg.muziek = new frmMuziek(m_omg.maakMidiSpeler(), m_omg.paden);
+    m_omg.muziek->StartMuziek();
+    m_omg.muziek->MuziekAanUit();
+    m_omg.muziek->MuziekAanUit();
+
+    auto *vorm = new frmTuimel(m_omg);
+    m_omg.tuimel = vorm;
+    vorm->showMaximized();
+
+    const QString naam = m_omg.dialogen.vraagTekst(
+        vorm, QStringLiteral("JE NAAM IS ..."),
+        tekst::regels({QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)"), QString(),
+                       QStringLiteral("Gebruik in dit scherm even de knop 'HELP'"),
+                       QStringLiteral("voor iets meer uitleg bij dit programma.")}));
+    m_omg.SpelerNaam = SpelerNaamVan(naam);
+
+    Timer1->stop();
+    close();
+    deleteLater();
+}

@@ -1,0 +1,705 @@
+#include "frmtuimel.h"
+
+#include "afsluiten.h"
+#include "builtin.h"
+#include "dialogen.h"
+#include "frmgebruik.h"
+#include "frmhelp.h"
+#include "frmmuziek.h"
+#include "frmscores1.h"
+#include "geluid.h"
+#include "iconbalk.h"
+#include "instellingen.h"
+#include "muziekkeuze.h"
+#include "omgeving.h"
+#include "plaatje.h"
+#include "tekst.h"
+#include "toeval.h"
+#include "twips.h"
+
+#include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+const QColor kAchtergrond(0xE0, 0xE0, 0xE0);
+
+QFont arial(qreal punten, bool vet)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(punten);
+    f.setBold(vet);
+    return f;
+}
+
+QLabel *maakLabel(QWidget *ouder, const char *naam, const QString &tekst, QColor kleur, const QFont &font)
+{
+    auto *l = new QLabel(tekst, ouder);
+    l->setObjectName(QLatin1String(naam));
+    l->setFont(font);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, kleur);
+    l->setPalette(pal);
+    l->setAttribute(Qt::WA_NoMousePropagation);
+    return l;
+}
+
+QPushButton *maakKnop(QWidget *ouder, const char *naam, const QString &tekst, QRect plaats, QColor kleur)
+{
+    auto *k = new QPushButton(tekst, ouder);
+    k->setObjectName(QLatin1String(naam));
+    k->setGeometry(plaats);
+    k->setFont(arial(21.75, false));
+    QPalette pal = k->palette();
+    pal.setColor(QPalette::Button, kleur);
+    k->setPalette(pal);
+    // Typing stays in the answer box.
+    k->setFocusPolicy(Qt::NoFocus);
+    return k;
+}
+
+// A label sized to its text grows and shrinks from its left, top corner.
+void zetTekst(QLabel *l, const QString &tekst)
+{
+    l->setText(tekst);
+    l->adjustSize();
+}
+
+QString woordMetHaakjes(const QString &woord)
+{
+    return QStringLiteral("Het woord was ' ") + woord + QStringLiteral(" '.");
+}
+} // namespace
+
+frmTuimel::frmTuimel(Omgeving &omgeving, QWidget *ouder)
+    : QWidget(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , woordLijsten{WoordLijst(QStringLiteral("woord7.dat"), 2884), WoordLijst(QStringLiteral("woord8.dat"), 980),
+                   WoordLijst(QStringLiteral("woord9.dat"), 880), WoordLijst(QStringLiteral("woord10-12.dat"), 438)}
+    , m_omg(omgeving)
+{
+    bouwOp();
+    ZetBeginstand();
+}
+
+frmTuimel::~frmTuimel() = default;
+
+void frmTuimel::bouwOp()
+{
+    setObjectName(QStringLiteral("frmTuimel"));
+    setWindowTitle(QStringLiteral("  TUIMEL"));
+    resize(tw(19350), tw(13740));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kAchtergrond);
+    setPalette(pal);
+
+    // Picture-like controls, from the bottom of the stacking order up.
+    Line1 = new QWidget(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setGeometry(0, tw(8400), tw(12000), 2);
+    Line1->setAutoFillBackground(true);
+    QPalette wit = Line1->palette();
+    wit.setColor(QPalette::Window, Qt::white);
+    Line1->setPalette(wit);
+
+    Line2 = new QWidget(this);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    Line2->setGeometry(tw(12000), 0, 2, tw(8400));
+    Line2->setAutoFillBackground(true);
+    QPalette menu = Line2->palette();
+    menu.setColor(QPalette::Window, menu.color(QPalette::Button));
+    Line2->setPalette(menu);
+
+    imgGoed = new Plaatje(this);
+    imgGoed->setObjectName(QStringLiteral("imgGoed"));
+    imgGoed->setGeometry(twRect(3120, 8880, 480, 480));
+    imgGoed->zetBeeld(QPixmap(ingebouwd::pad(QStringLiteral("goed.png"))));
+    imgGoed->hide();
+    imgFout = new Plaatje(this);
+    imgFout->setObjectName(QStringLiteral("imgFout"));
+    imgFout->setGeometry(twRect(2520, 8880, 480, 480));
+    imgFout->zetBeeld(QPixmap(ingebouwd::pad(QStringLiteral("fout.png"))));
+    imgFout->hide();
+
+    img01 = new Plaatje(this);
+    img01->setObjectName(QStringLiteral("img01"));
+    img01->setGeometry(twRect(0, 0, 11985, 8415));
+    img03 = new Plaatje(this, true);
+    img03->setObjectName(QStringLiteral("img03"));
+    img03->setGeometry(twRect(0, 0, 11985, 8415));
+
+    lblWoord = maakLabel(this, "lblWoord", QStringLiteral("woord"), QColor(0x00, 0x00, 0x80), arial(21.75, true));
+    lblWoord->move(tw(5520), tw(840));
+    lblWoord->adjustSize();
+    lblWoord->hide();
+
+    img02 = new Plaatje(this);
+    img02->setObjectName(QStringLiteral("img02"));
+    img02->setGeometry(twRect(7920, 600, 4185, 8175));
+
+    lblOpgave = maakLabel(this, "lblOpgave", QStringLiteral("Tik het woord in voordat het verdwijnt !"),
+                          QColor(0xC0, 0x00, 0x00), arial(20.25, true));
+    lblOpgave->move(tw(360), tw(120));
+    lblOpgave->adjustSize();
+
+    lbl2 = maakLabel(this, "lbl2", QStringLiteral("oefening :"), QColor(0x00, 0x00, 0x80), arial(15.75, true));
+    lbl2->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lbl2->move(tw(1680), tw(6840));
+    lbl2->adjustSize();
+    lbl2->hide();
+
+    lblScore = maakLabel(this, "lblScore", QStringLiteral("0"), QColor(0xC0, 0x00, 0x00), arial(27.75, true));
+    lblScore->setGeometry(twRect(3600, 6000, 615, 615));
+    lblScore->hide();
+    lblMaxScore = maakLabel(this, "lblMaxScore", QStringLiteral("0"), QColor(0xC0, 0x00, 0x00),
+                            arial(27.75, true));
+    lblMaxScore->setGeometry(twRect(3600, 6600, 735, 615));
+    lblMaxScore->hide();
+
+    lbl1 = maakLabel(this, "lbl1", QStringLiteral("je punten :"), QColor(0x00, 0x00, 0x80), arial(15.75, true));
+    lbl1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lbl1->setGeometry(twRect(1680, 6240, 1695, 375));
+    lbl1->hide();
+
+    imgControle = new Plaatje(this);
+    imgControle->setObjectName(QStringLiteral("imgControle"));
+    imgControle->setGeometry(twRect(600, 6360, 735, 735));
+    imgControle->hide();
+
+    iconBalk = new IconBalk(this);
+    iconBalk->shp1->setAttribute(Qt::WA_NoMousePropagation);
+
+    // Windowed controls lie above every picture-like control.
+    txtAntwoord = new QLineEdit(QStringLiteral("mmmooopppmmm"), this);
+    txtAntwoord->setObjectName(QStringLiteral("txtAntwoord"));
+    txtAntwoord->setGeometry(twRect(360, 720, 3975, 555));
+    txtAntwoord->setFont(arial(20.25, true));
+    txtAntwoord->setAlignment(Qt::AlignCenter);
+    txtAntwoord->setMaxLength(12);
+    {
+        QPalette p = txtAntwoord->palette();
+        p.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
+        p.setColor(QPalette::Text, QColor(0x00, 0x00, 0xC0));
+        p.setColor(QPalette::Disabled, QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
+        txtAntwoord->setPalette(p);
+    }
+    txtAntwoord->installEventFilter(this);
+
+    cmdControleer = maakKnop(this, "cmdControleer", QStringLiteral("Juist ?"), twRect(480, 1440, 1695, 735),
+                             QColor(0xFF, 0xFF, 0x00));
+    cmdControleer->hide();
+    cmdControleer->setEnabled(false);
+    cmdWissen = maakKnop(this, "cmdWissen", QStringLiteral("Wissen"), twRect(2520, 1440, 1695, 735),
+                         QColor(0x00, 0xFF, 0xFF));
+    cmdWissen->hide();
+    cmdWissen->setEnabled(false);
+    cmdStarten = maakKnop(this, "cmdStarten", QStringLiteral("Starten"), twRect(5040, 2160, 1695, 735),
+                          QColor(0xFF, 0xFF, 0x00));
+
+    instellingen = new InstellingenPaneel(this);
+    fraMuziek = new MuziekKeuze(this);
+
+    for (int k = 1; k <= val::AantalBenen; ++k) {
+        auto *t = new QTimer(this);
+        t->setObjectName(k == 1 ? QStringLiteral("tmrWoord") : QStringLiteral("tmrWoord%1").arg(k));
+        t->setTimerType(Qt::PreciseTimer);
+        t->setInterval(60);
+        connect(t, &QTimer::timeout, this, [this, k] { tmrWoord_Timer(k); });
+        tmrWoord[std::size_t(k - 1)] = t;
+    }
+    tmrTitel = new QTimer(this);
+    tmrTitel->setObjectName(QStringLiteral("tmrTitel"));
+    tmrTitel->setTimerType(Qt::PreciseTimer);
+    tmrTitel->setInterval(600);
+    connect(tmrTitel, &QTimer::timeout, this, &frmTuimel::tmrTitel_Timer);
+    tmrTitel->start();
+
+    connect(cmdStarten, &QPushButton::clicked, this, &frmTuimel::cmdStarten_Click);
+    connect(cmdControleer, &QPushButton::clicked, this, &frmTuimel::cmdControleer_Click);
+    connect(cmdWissen, &QPushButton::clicked, this, &frmTuimel::cmdWissen_Click);
+    connect(instellingen->cmdInstellen, &QPushButton::clicked, this, &frmTuimel::cmdInstellen_Click);
+    connect(iconBalk->imgInstellen, &IcoonKnop::clicked, this, &frmTuimel::imgInstellen_Click);
+    connect(iconBalk->imgHelp, &IcoonKnop::clicked, this, &frmTuimel::imgHelp_Click);
+    connect(iconBalk->imgInfo, &IcoonKnop::clicked, this, &frmTuimel::imgInfo_Click);
+    connect(iconBalk->imgSluiten, &IcoonKnop::clicked, this, &frmTuimel::imgSluiten_Click);
+    connect(iconBalk->imgMuziek, &IcoonKnop::clicked, this, &frmTuimel::imgMuziek_Click);
+    connect(iconBalk->imgMuziek2, &IcoonKnop::clicked, this, &frmTuimel::imgMuziek2_Click);
+    connect(fraMuziek, &MuziekKeuze::optMuziek_Click, this, &frmTuimel::optMuziek_Click);
+    connect(fraMuziek, &MuziekKeuze::cmdMuziekKeuze_Click, this, &frmTuimel::cmdMuziekKeuze_Click);
+}
+
+QPixmap frmTuimel::beeld(const QString &naam)
+{
+    const QString pad = m_omg.paden.beeld(naam);
+    const QFileInfo info(pad);
+    if (!info.exists())
+        return QPixmap();
+    const qint64 tijd = info.lastModified().toMSecsSinceEpoch();
+    auto it = m_beelden.find(pad);
+    if (it != m_beelden.end() && it->grootte == info.size() && it->tijd == tijd)
+        return it->beeld;
+    Gedecodeerd d{QPixmap(pad), info.size(), tijd};
+    m_beelden.insert(pad, d);
+    return d.beeld;
+}
+
+void frmTuimel::speel(const QByteArray &geluid)
+{
+    SpeelEffect(m_omg.wav, geluid, instellingen->geluidAan());
+}
+
+void frmTuimel::ZetBeginstand()
+{
+    TitelTekst = titel::begin();
+
+    LochNr = m_omg.toeval.trek(11);
+    img01->zetBeeld(beeld(QStringLiteral("loch%1.jpg").arg(LochNr)));
+    img02->zetBeeld(beeld(QStringLiteral("monster2.gif")));
+
+    img01->show();
+    img03->wis();
+    img02->hide();
+    imgControle->hide();
+    lbl1->hide();
+    lbl2->hide();
+    lblScore->hide();
+    lblMaxScore->hide();
+
+    AantalOefeningen = instellingen->aantalOefeningen();
+    LetterKeuze = instellingen->letterKeuze();
+    const int interval = instellingen->snel() ? 15 : 40;
+    for (QTimer *t : tmrWoord)
+        t->setInterval(interval);
+    txtNiveau = QString::number(LetterKeuze);
+
+    Toetsen = 0;
+    WoordValt = false;
+    StopTimers();
+
+    lblWoord->hide();
+    lblOpgave->hide();
+
+    OefeningNr = 0;
+    lblMaxScore->setText(QStringLiteral("0"));
+    Punten = 0;
+    lblScore->setText(QStringLiteral("0"));
+
+    txtAntwoord->clear();
+    txtAntwoord->hide();
+    txtAntwoord->setEnabled(false);
+
+    GeluidBoing = LaadGeluid(m_omg.paden, QStringLiteral("boing.wav"));
+    GeluidGoed = LaadGeluid(m_omg.paden, QStringLiteral("goed.wav"));
+    GeluidFout = LaadGeluid(m_omg.paden, QStringLiteral("fout.wav"));
+
+    cmdStarten->setEnabled(true);
+    cmdStarten->show();
+    cmdControleer->hide();
+    cmdControleer->setEnabled(false);
+    cmdWissen->hide();
+    cmdWissen->setEnabled(false);
+}
+
+void frmTuimel::StopTimers()
+{
+    for (QTimer *t : tmrWoord)
+        t->stop();
+    m_gepauzeerdBeen = 0;
+}
+
+void frmTuimel::tmrTitel_Timer()
+{
+    TitelTekst = titel::draai(TitelTekst);
+    setWindowTitle(TitelTekst);
+}
+
+void frmTuimel::cmdStarten_Click()
+{
+    cmdStarten->setEnabled(false);
+    cmdStarten->hide();
+    lbl1->show();
+    lbl2->show();
+    lblScore->show();
+    lblMaxScore->show();
+    NieuweOefening();
+}
+
+void frmTuimel::NieuweOefening()
+{
+    img01->hide();
+    WolkenNr = m_omg.toeval.trek(5);
+    img03->zetBeeld(beeld(QStringLiteral("wolken%1.jpg").arg(WolkenNr)));
+    img03->show();
+    WoordValt = true;
+    cmdControleer->show();
+    cmdControleer->setEnabled(true);
+    cmdWissen->show();
+    cmdWissen->setEnabled(true);
+    imgControle->hide();
+    lblOpgave->show();
+    ++OefeningNr;
+    lblMaxScore->setText(QString::number(OefeningNr));
+    StartKolom = m_omg.toeval.trek(7);
+    woordLinks = val::StartKolommen[std::size_t(StartKolom - 1)];
+
+    QPointer<frmTuimel> zelf(this);
+    WoordLijst &lijst = woordLijsten[std::size_t(LetterKeuze - 1)];
+    lijst.LeesWoorden(m_omg.paden, m_omg.dialogen, this);
+    if (!zelf)
+        return;
+    Woord = lijst.KiesWoord(m_omg.toeval);
+    for (int k = 0; k < 12; ++k)
+        txtLetter[std::size_t(k)] = k < Woord.size() ? QString(Woord.at(k)) : QString();
+
+    woordBoven = 0;
+    zetWoordPlaats();
+    zetTekst(lblWoord, woordRegel());
+    lblWoord->show();
+    tmrWoord[0]->start();
+    Toetsen = 0;
+    txtAntwoord->show();
+    txtAntwoord->setEnabled(true);
+    txtAntwoord->clear();
+    if (isVisible())
+        txtAntwoord->setFocus();
+}
+
+void frmTuimel::VolgendeOefening()
+{
+    WoordValt = true;
+    img02->hide();
+    txtAntwoord->setEnabled(true);
+    NieuweOefening();
+}
+
+void frmTuimel::zetWoordPlaats()
+{
+    lblWoord->move(tw(woordLinks), tw(woordBoven));
+}
+
+QString frmTuimel::woordRegel() const
+{
+    QString s;
+    for (const QString &l : txtLetter)
+        s += l;
+    return s;
+}
+
+void frmTuimel::tmrWoord_Timer(int been)
+{
+    const bool klaar = val::tik(been, woordLinks, woordBoven);
+    zetWoordPlaats();
+    if (!klaar)
+        return;
+    if (been < val::AantalBenen) {
+        tmrWoord[std::size_t(been - 1)]->stop();
+        tmrWoord[std::size_t(been)]->start();
+        return;
+    }
+
+    // The word has reached the bottom.
+    StopTimers();
+    WoordValt = false;
+    cmdControleer->hide();
+    cmdControleer->setEnabled(false);
+    cmdWissen->hide();
+    cmdWissen->setEnabled(false);
+    lblWoord->hide();
+    txtAntwoord->setEnabled(false);
+    speel(GeluidBoing);
+    img02->show();
+    imgControle->zetBeeld(imgFout->beeld());
+    imgControle->show();
+    speel(GeluidFout);
+    --Punten;
+    lblScore->setText(QString::number(Punten));
+
+    QPointer<frmTuimel> zelf(this);
+    m_omg.dialogen.bericht(this, QStringLiteral("OEPS !"),
+                           tekst::regels({QStringLiteral("Helaas ! Niet op tijd ingetikt!"), QString(),
+                                          woordMetHaakjes(Woord), QString(),
+                                          QStringLiteral("Dat moet je toch beter kunnen."), QString(),
+                                          QStringLiteral("Probeer de volgende oefening eens.")}),
+                           Icoon::Uitroep);
+    if (!zelf)
+        return;
+    VolgendeOefening();
+}
+
+int frmTuimel::actiefBeen() const
+{
+    for (int k = 0; k < val::AantalBenen; ++k) {
+        if (tmrWoord[std::size_t(k)]->isActive())
+            return k + 1;
+    }
+    return 0;
+}
+
+void frmTuimel::Pauzeer()
+{
+    if (!WoordValt || m_gepauzeerdBeen != 0)
+        return;
+    const int been = actiefBeen();
+    if (been == 0)
+        return;
+    tmrWoord[std::size_t(been - 1)]->stop();
+    m_gepauzeerdBeen = been;
+}
+
+void frmTuimel::Hervat()
+{
+    if (!WoordValt || m_gepauzeerdBeen == 0)
+        return;
+    tmrWoord[std::size_t(m_gepauzeerdBeen - 1)]->start();
+    m_gepauzeerdBeen = 0;
+}
+
+bool frmTuimel::telt(const QKeyEvent &event) const
+{
+    switch (event.key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    default:
+        break;
+    }
+    const QString t = event.text();
+    return !t.isEmpty() && t != QStringLiteral("\x7f");
+}
+
+bool frmTuimel::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == txtAntwoord) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *ke = static_cast<QKeyEvent *>(event);
+            if (telt(*ke))
+                txtAntwoord_KeyPress(ke->text());
+        } else if (event->type() == QEvent::InputMethod) {
+            // A dead key or compose sequence arrives as one committed character.
+            const auto *ie = static_cast<QInputMethodEvent *>(event);
+            if (!ie->commitString().isEmpty())
+                txtAntwoord_KeyPress(ie->commitString());
+        }
+    }
+    return QWidget::eventFilter(object, event);
+}
+
+void frmTuimel::txtAntwoord_KeyPress(const QString &toets)
+{
+    if (!WoordValt)
+        return;
+    txtToets = toets;
+    ++Toetsen;
+    for (int k = 1; k <= 12; ++k) {
+        if (txtToets == txtLetter[std::size_t(k - 1)] && Toetsen == k)
+            txtLetter[std::size_t(k - 1)] = QStringLiteral("-");
+    }
+    zetTekst(lblWoord, woordRegel());
+}
+
+void frmTuimel::cmdWissen_Click()
+{
+    txtAntwoord->clear();
+    txtAntwoord->setFocus();
+}
+
+void frmTuimel::cmdControleer_Click()
+{
+    ControleerAntwoord();
+}
+
+void frmTuimel::ControleerAntwoord()
+{
+    WoordValt = false;
+    StopTimers();
+    cmdControleer->hide();
+    cmdControleer->setEnabled(false);
+    cmdWissen->hide();
+    cmdWissen->setEnabled(false);
+    txtAntwoord->setEnabled(false);
+
+    QPointer<frmTuimel> zelf(this);
+    if (Woord == txtAntwoord->text()) {
+        speel(GeluidGoed);
+        imgControle->zetBeeld(imgGoed->beeld());
+        imgControle->show();
+        Punten += punten(LetterKeuze, instellingen->snel());
+        lblScore->setText(QString::number(Punten));
+        m_omg.dialogen.bericht(this, QStringLiteral("PRIMA ZO !"),
+                               tekst::regels({QStringLiteral("Je hebt het woord JUIST ingetikt."), QString(),
+                                              woordMetHaakjes(Woord), QString(),
+                                              QStringLiteral("Probeer de volgende oefening eens.")}),
+                               Icoon::Informatie);
+        if (!zelf)
+            return;
+        LeesScores();
+        VoegScoreIn();
+        SchrijfScores();
+        LeesScores();
+    } else {
+        speel(GeluidFout);
+        imgControle->zetBeeld(imgFout->beeld());
+        imgControle->show();
+        lblScore->setText(QString::number(Punten));
+        m_omg.dialogen.bericht(
+            this, QStringLiteral("OEPS !"),
+            tekst::regels({QStringLiteral("Helaas ! Je hebt het woord NIET JUIST ingetikt !"), QString(),
+                           woordMetHaakjes(Woord), QString(), QStringLiteral("Dat moet je toch beter kunnen."),
+                           QString(), QStringLiteral("Probeer de volgende oefening eens.")}),
+            Icoon::Uitroep);
+        if (!zelf)
+            return;
+    }
+    img01->hide();
+    ControleerReeks();
+}
+
+void frmTuimel::ControleerReeks()
+{
+    if (OefeningNr >= AantalOefeningen) {
+        QPointer<frmTuimel> zelf(this);
+        m_omg.dialogen.bericht(this, QStringLiteral("EINDE !"),
+                               tekst::regels({QStringLiteral("Deze oefeningenreeks is ten einde."),
+                                              QStringLiteral("Je hebt %1 oefeningen gemaakt.").arg(AantalOefeningen),
+                                              QString(),
+                                              QStringLiteral("Klik op 'Starten' als je nog eens wil oefenen.")}),
+                               Icoon::Informatie);
+        if (!zelf)
+            return;
+        ZetBeginstand();
+    } else {
+        VolgendeOefening();
+    }
+}
+
+void frmTuimel::LeesScores()
+{
+    frmScores1 &scherm = m_omg.scoresScherm();
+    scherm.lstScores->clear();
+    scores::leesScoresBestand(m_omg.paden.scoresBestand(), scoreTabel);
+    for (int k = 1; k <= 10; ++k)
+        scherm.lstScores->addItem(scores::lijstRegel(k, scoreTabel[std::size_t(k - 1)]));
+}
+
+void frmTuimel::VoegScoreIn()
+{
+    scores::voegScoreIn(scoreTabel, m_omg.SpelerNaam, scores::numeriekeWaarde(lblScore->text()),
+                        scores::numeriekeWaarde(txtNiveau));
+}
+
+void frmTuimel::SchrijfScores()
+{
+    scores::schrijfScoresBestand(m_omg.paden.scoresBestand(), scoreTabel);
+}
+
+void frmTuimel::imgInstellen_Click()
+{
+    Pauzeer();
+    instellingen->toon();
+}
+
+void frmTuimel::cmdInstellen_Click()
+{
+    instellingen->verberg();
+    ZetBeginstand();
+}
+
+void frmTuimel::imgHelp_Click()
+{
+    Pauzeer();
+    if (!m_omg.help) {
+        m_omg.help = new frmHelp(m_omg.paden);
+    }
+    m_omg.help->show();
+    m_omg.help->raise();
+}
+
+void frmTuimel::imgInfo_Click()
+{
+    Pauzeer();
+    auto *scherm = new frmGebruik();
+    m_omg.gebruik = scherm;
+    QPointer<frmTuimel> zelf(this);
+    connect(scherm, &frmGebruik::terugNaarSpel, this, [zelf] {
+        if (zelf)
+            zelf->showMaximized();
+    });
+    scherm->showMaximized();
+    hide();
+}
+
+void frmTuimel::imgSluiten_Click()
+{
+    QPointer<frmTuimel> zelf(this);
+    const bool topTien = vraagTopTien(m_omg.dialogen, this);
+    if (!zelf)
+        return;
+    if (topTien) {
+        frmScores1 &scherm = m_omg.scoresScherm();
+        scherm.show();
+        scherm.raise();
+    } else {
+        m_omg.toonEinde();
+        if (m_omg.scores)
+            delete m_omg.scores.data();
+    }
+    if (m_omg.help)
+        m_omg.help->close();
+    // Unload: stop everything of this form; it is freed once no handler of it runs.
+    StopTimers();
+    tmrTitel->stop();
+    WoordValt = false;
+    hide();
+    deleteLater();
+}
+
+void frmTuimel::imgMuziek_Click()
+{
+    if (m_omg.muziek)
+        m_omg.muziek->MuziekAanUit();
+}
+
+void frmTuimel::imgMuziek2_Click()
+{
+    Pauzeer();
+    iconBalk->imgMuziek2->setEnabled(false);
+    fraMuziek->show();
+    fraMuziek->raise();
+}
+
+void frmTuimel::optMuziek_Click(int, const QString &tag)
+{
+    if (m_omg.muziek)
+        m_omg.muziek->txtMuziek = tag;
+}
+
+void frmTuimel::cmdMuziekKeuze_Click()
+{
+    fraMuziek->hide();
+    iconBalk->imgMuziek2->setEnabled(true);
+    if (m_omg.muziek)
+        m_omg.muziek->KiesMuziek();
+    Hervat();
+}
+
+void frmTuimel::Form_Click()
+{
+    if (m_omg.help)
+        m_omg.help->close();
+    Hervat();
+}
+
+void frmTuimel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        Form_Click();
+    QWidget::mousePressEvent(event);
+}

@@ -1,0 +1,149 @@
+#pragma once
+// The game form: the play field, the answer box, the buttons, the icon bar, the
+// settings panel and music chooser, and all state of a series.
+//
+// States: idle (after ZetBeginstand: "Starten" shows), exercise running (WoordValt
+// true, the word falls leg after leg), judged (verdict shown, buttons hidden).
+// The thirteen leg timers run one at a time; a pause holds the word on whatever
+// leg it is and a resume continues that leg from where the word stood.
+
+#include "regels.h"
+#include "scoretabel.h"
+#include "woordlijst.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class IconBalk;
+class InstellingenPaneel;
+class MuziekKeuze;
+class Plaatje;
+struct Omgeving;
+
+class frmTuimel : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmTuimel(Omgeving &omgeving, QWidget *ouder = nullptr);
+    ~frmTuimel() override;
+
+    // Load step and reset.
+    void ZetBeginstand();
+    void StopTimers();
+    void tmrTitel_Timer();
+
+    // Exercises and the fall.
+    void cmdStarten_Click();
+    void NieuweOefening();
+    void VolgendeOefening();
+    void tmrWoord_Timer(int been);
+    // Hold the word wherever it is / let it fall on from there.
+    void Pauzeer();
+    void Hervat();
+    // The leg whose timer runs (1..13), or 0.
+    int actiefBeen() const;
+
+    // Answers.
+    void txtAntwoord_KeyPress(const QString &toets);
+    void cmdWissen_Click();
+    void cmdControleer_Click();
+    void ControleerAntwoord();
+    void ControleerReeks();
+
+    // Top ten.
+    void LeesScores();
+    void VoegScoreIn();
+    void SchrijfScores();
+
+    // Icon bar, panels and the form itself.
+    void imgInstellen_Click();
+    void cmdInstellen_Click();
+    void imgHelp_Click();
+    void imgInfo_Click();
+    void imgSluiten_Click();
+    void imgMuziek_Click();
+    void imgMuziek2_Click();
+    void optMuziek_Click(int index, const QString &tag);
+    void cmdMuziekKeuze_Click();
+    void Form_Click();
+
+    // A picture of the Beeld folder, decoded once while its file stays the same.
+    QPixmap beeld(const QString &naam);
+
+    // State of the series.
+    QString TitelTekst;
+    int LetterKeuze = 1;
+    int AantalOefeningen = 10;
+    int LochNr = 1;
+    int WolkenNr = 1;
+    int StartKolom = 1;
+    QByteArray GeluidBoing, GeluidGoed, GeluidFout;
+    int OefeningNr = 0;
+    int Punten = 0;
+    QString Woord;
+    int Toetsen = 0;
+    bool WoordValt = false;
+    ScoreTabel scoreTabel{};
+    std::array<WoordLijst, 4> woordLijsten;
+
+    // Where the word stands, in twips.
+    double woordLinks = 5520;
+    double woordBoven = 840;
+
+    // Hidden controls that serve as variables.
+    std::array<QString, 12> txtLetter;
+    QString txtToets;
+    QString txtNiveau = QStringLiteral("1");
+
+    // Controls.
+    QLineEdit *txtAntwoord = nullptr;
+    QPushButton *cmdControleer = nullptr;
+    QPushButton *cmdWissen = nullptr;
+    QPushButton *cmdStarten = nullptr;
+    QLabel *lblWoord = nullptr;
+    QLabel *lblOpgave = nullptr;
+    QLabel *lbl1 = nullptr;
+    QLabel *lbl2 = nullptr;
+    QLabel *lblScore = nullptr;
+    QLabel *lblMaxScore = nullptr;
+    Plaatje *img01 = nullptr;
+    Plaatje *img02 = nullptr;
+    Plaatje *img03 = nullptr;
+    Plaatje *imgControle = nullptr;
+    Plaatje *imgGoed = nullptr;
+    Plaatje *imgFout = nullptr;
+    QWidget *Line1 = nullptr;
+    QWidget *Line2 = nullptr;
+    IconBalk *iconBalk = nullptr;
+    InstellingenPaneel *instellingen = nullptr;
+    MuziekKeuze *fraMuziek = nullptr;
+    std::array<QTimer *, val::AantalBenen> tmrWoord{};
+    QTimer *tmrTitel = nullptr;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void bouwOp();
+    void zetWoordPlaats();
+    void toonWoord();
+    void speel(const QByteArray &geluid);
+    QString woordRegel() const;
+    bool telt(const QKeyEvent &event) const;
+
+    Omgeving &m_omg;
+    int m_gepauzeerdBeen = 0;
+    struct Gedecodeerd {
+        QPixmap beeld;
+        qint64 grootte = -1;
+        qint64 tijd = 0;
+    };
+    QHash<QString, Gedecodeerd> m_beelden;
+};

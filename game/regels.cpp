@@ -1,0 +1,49 @@
+#include "regels.h"
+
+#include <QFontMetricsF>
+
+namespace titel {
+QString begin()
+{
+    return QString(30, QLatin1Char(' ')) + QStringLiteral("  TUIMEL");
+}
+
+QString draai(const QString &t)
+{
+    if (t.isEmpty())
+        return t;
+    return t.mid(1) + t.at(0);
+}
+} // namespace titel
+
+QStringList breekAf(const QString &tekst, const QFontMetricsF &fm, qreal breedte)
+{
+    // Tokens: a run of spaces followed by a word.
+    QStringList regels;
+    QString regel;
+    qsizetype p = 0;
+    const qsizetype n = tekst.size();
+    while (p < n) {
+        const qsizetype begin = p;
+        while (p < n && tekst.at(p) == QLatin1Char(' '))
+            ++p;
+        const QString spaties = tekst.mid(begin, p - begin);
+        const qsizetype woordBegin = p;
+        while (p < n && tekst.at(p) != QLatin1Char(' '))
+            ++p;
+        const QString woord = tekst.mid(woordBegin, p - woordBegin);
+        if (woord.isEmpty()) {
+            regel += spaties;
+            break;
+        }
+        if (!regel.isEmpty() && fm.horizontalAdvance(regel + spaties + woord) > breedte) {
+            regels.append(regel + spaties);
+            regel = woord;
+        } else {
+            regel += spaties + woord;
+        }
+    }
+    if (!regel.isEmpty())
+        regels.append(regel);
+    return regels;
+}

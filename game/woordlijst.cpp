@@ -1,0 +1,105 @@
+#include "woordlijst.h"
+
+#include "dialogen.h"
+#include "paden.h"
+#include "tekst.h"
+#include "toeval.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+WoordLijst::WoordLijst(QString bestandsnaam, int cap)
+    : bestand(std::move(bestandsnaam))
+    , capaciteit(cap)
+    , Woorden(std::size_t(cap) + 1)
+{
+}
+
+int WoordLijst::leesUit(QByteArrayView bytes)
+{
+    AantalWoorden = 0;
+    const qsizetype n = bytes.size();
+    qsizetype p = 0;
+    auto isRegeleinde = [](char c) { return c == '\r' || c == '\n'; };
+    // Consumes one line end (CR LF counts as one) or one comma.
+    auto slaScheidingOver = [&] {
+        if (p >= n)
+            return;
+        if (bytes[p] == ',') {
+            ++p;
+        } else if (bytes[p] == '\r') {
+            ++p;
+            if (p < n && bytes[p] == '\n')
+                ++p;
+        } else if (bytes[p] == '\n') {
+            ++p;
+        }
+    };
+
+    while (p < n && AantalWoorden < capaciteit) {
+        while (p < n && bytes[p] == ' ')
+            ++p;
+        QString veld;
+        if (p < n && bytes[p] == '"') {
+            const qsizetype begin = ++p;
+            while (p < n && bytes[p] != '"')
+                ++p;
+            if (p >= n)
+                return VoorbijEinde;
+            veld = tekst::vanCp1252(bytes.sliced(begin, p - begin));
+            ++p;
+            // Anything between the closing quote and the separator is not part of the entry.
+            while (p < n && bytes[p] != ',' && !isRegeleinde(bytes[p]))
+                ++p;
+        } else {
+            const qsizetype begin = p;
+            while (p < n && bytes[p] != ',' && !isRegeleinde(bytes[p]))
+                ++p;
+            qsizetype eind = p;
+            while (eind > begin && bytes[eind - 1] == ' ')
+                --eind;
+            veld = tekst::vanCp1252(bytes.sliced(begin, eind - begin));
+        }
+        ++AantalWoorden;
+        Woorden[std::size_t(AantalWoorden)] = veld;
+        slaScheidingOver();
+    }
+    return 0;
+}
+
+QString WoordLijst::foutTekst(int code) const
+{
+    return QString::number(code) + QStringLiteral("Het bestand ") + bestand
+        + QStringLiteral(" ontbreekt ! Controleer het in ") + QStringLiteral("\r\n")
+        + QStringLiteral("Program Files\\Woordkist\\Data\\") + bestand;
+}
+
+void WoordLijst::LeesWoorden(const Paden &paden, Dialogen &dialogen, QWidget *ouder)
+{
+    const QString pad = paden.data(bestand);
+    int code = 0;
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        AantalWoorden = 0;
+        const QFileInfo info(pad);
+        if (!info.dir().exists())
+            code = MapOntbreekt;
+        else if (!info.exists())
+            code = BestandOntbreekt;
+        else
+            code = GeenToegang;
+    } else {
+        const QByteArray bytes = f.readAll();
+        f.close();
+        code = leesUit(bytes);
+    }
+    if (code != 0)
+        dialogen.bericht(ouder, QStringLiteral("Tuimel"), foutTekst(code), Icoon::Kritiek);
+}
+
+QString WoordLijst::KiesWoord(Toeval &toeval) const
+{
+    const int index = toeval.trek(AantalWoorden);
+    return Woorden[std::size_t(index)];
+}

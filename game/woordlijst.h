@@ -1,0 +1,43 @@
+#pragma once
+// One word list: its file, a table of fixed capacity and the number of words read
+// by the last load. The table is not emptied between loads; entry 0 is never used.
+//
+// File format: fields end at a comma or a line end (CR LF, lone LF or lone CR);
+// leading spaces are skipped, trailing spaces of an unquoted field dropped; a field
+// that begins with a double quote runs to the next quote. A blank line gives an
+// empty entry; the line end after the last field gives none. Windows-1252.
+
+#include <QByteArrayView>
+#include <QString>
+#include <vector>
+
+class Dialogen;
+class Paden;
+class Toeval;
+class QWidget;
+
+class WoordLijst {
+public:
+    WoordLijst(QString bestand, int capaciteit);
+
+    // Error codes reported in the message when a list cannot be read.
+    enum Fout { BestandOntbreekt = 53, GeenToegang = 75, MapOntbreekt = 76, VoorbijEinde = 62 };
+
+    // Reads the fields of `bytes` into entries 1.. of the table, stopping at the
+    // capacity. Returns 0, or VoorbijEinde when the bytes end inside a quoted field
+    // (the entries read before it stay, counted).
+    int leesUit(QByteArrayView bytes);
+
+    // Reads the list's file from the Data folder; a failure shows the critical
+    // message box and keeps what was read.
+    void LeesWoorden(const Paden &paden, Dialogen &dialogen, QWidget *ouder);
+    // One entry from 1 to AantalWoorden, drawn at random (entry 1 when none were read).
+    QString KiesWoord(Toeval &toeval) const;
+
+    QString foutTekst(int code) const;
+
+    const QString bestand;
+    const int capaciteit;
+    std::vector<QString> Woorden;
+    int AantalWoorden = 0;
+};

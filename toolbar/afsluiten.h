@@ -1,0 +1,8 @@
+#pragma once
+// The quit question of the icon bar.
+
+class Dialogen;
+class QWidget;
+
+// True when the player wants to see the top ten.
+bool vraagTopTien(Dialogen &dialogen, QWidget *ouder);

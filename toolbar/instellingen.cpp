@@ -1,0 +1,143 @@
+#include "instellingen.h"
+
+#include "twips.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+const QColor kGeel(0xFF, 0xFF, 0xC0);
+
+QGroupBox *maakFrame(QWidget *vorm, const char *naam, const QString &titel, int top, int hoogte)
+{
+    auto *f = new QGroupBox(titel, vorm);
+    f->setObjectName(QLatin1String(naam));
+    f->setGeometry(twRect(1560, top, 3135, hoogte));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(14.25);
+    f->setFont(font);
+    f->setAutoFillBackground(true);
+    QPalette pal = f->palette();
+    pal.setColor(QPalette::Window, kGeel);
+    pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xC0));
+    f->setPalette(pal);
+    f->hide();
+    return f;
+}
+
+template <typename Knop>
+Knop *maakKeuze(QGroupBox *frame, const char *naam, const QString &tekst, int links, int top, int breedte,
+                int hoogte)
+{
+    auto *k = new Knop(tekst, frame);
+    k->setObjectName(QLatin1String(naam));
+    k->setGeometry(twRect(links, top, breedte, hoogte));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(15.75);
+    font.setBold(true);
+    k->setFont(font);
+    k->setAutoFillBackground(true);
+    QPalette pal = k->palette();
+    pal.setColor(QPalette::Window, kGeel);
+    pal.setColor(QPalette::Button, kGeel);
+    pal.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+    k->setPalette(pal);
+    // The answer box keeps the typing focus.
+    k->setFocusPolicy(Qt::NoFocus);
+    return k;
+}
+} // namespace
+
+InstellingenPaneel::InstellingenPaneel(QWidget *vorm)
+    : QObject(vorm)
+{
+    fraInstellen1 = maakFrame(vorm, "fraInstellen1", QStringLiteral("aantal letters ? "), 3000, 1215);
+    opt7 = maakKeuze<QRadioButton>(fraInstellen1, "opt7", QStringLiteral("7"), 240, 360, 615, 390);
+    opt8 = maakKeuze<QRadioButton>(fraInstellen1, "opt8", QStringLiteral("8"), 1320, 360, 615, 390);
+    opt9 = maakKeuze<QRadioButton>(fraInstellen1, "opt9", QStringLiteral("9"), 2400, 360, 615, 390);
+    opt10 = maakKeuze<QRadioButton>(fraInstellen1, "opt10", QStringLiteral("van 10 tot 12"), 240, 720, 2655,
+                                    390);
+    opt7->setChecked(true);
+
+    fraInstellen4 = maakFrame(vorm, "fraInstellen4", QStringLiteral("geluiden ?"), 4200, 855);
+    chkGeluid = maakKeuze<QCheckBox>(fraInstellen4, "chkGeluid", QStringLiteral("aan / uit"), 240, 480, 2535, 255);
+    chkGeluid->setChecked(true);
+
+    fraInstellen3 = maakFrame(vorm, "fraInstellen3", QStringLiteral("sneller laten vallen ?"), 5040, 855);
+    chkSnelheid = maakKeuze<QCheckBox>(fraInstellen3, "chkSnelheid", QStringLiteral("aan / uit"), 240, 480, 2535,
+                                       255);
+
+    fraInstellen2 = maakFrame(vorm, "fraInstellen2", QStringLiteral("hoeveel oefeningen ? "), 5880, 1455);
+    opt1 = maakKeuze<QRadioButton>(fraInstellen2, "opt1", QStringLiteral("10"), 120, 360, 735, 390);
+    opt2 = maakKeuze<QRadioButton>(fraInstellen2, "opt2", QStringLiteral("20"), 1320, 360, 735, 390);
+    opt3 = maakKeuze<QRadioButton>(fraInstellen2, "opt3", QStringLiteral("30"), 2280, 360, 735, 390);
+    opt1->setChecked(true);
+
+    cmdInstellen = new QPushButton(QStringLiteral("Sluiten"), fraInstellen2);
+    cmdInstellen->setObjectName(QStringLiteral("cmdInstellen"));
+    cmdInstellen->setGeometry(twRect(1080, 840, 1095, 495));
+    QFont knop(QStringLiteral("Arial"));
+    knop.setPointSizeF(15.75);
+    cmdInstellen->setFont(knop);
+    QPalette pal = cmdInstellen->palette();
+    pal.setColor(QPalette::Button, QColor(0x00, 0xFF, 0x00));
+    cmdInstellen->setPalette(pal);
+    cmdInstellen->setFocusPolicy(Qt::NoFocus);
+}
+
+std::array<QGroupBox *, 4> InstellingenPaneel::frames() const
+{
+    return {fraInstellen1, fraInstellen2, fraInstellen3, fraInstellen4};
+}
+
+void InstellingenPaneel::toon()
+{
+    for (QGroupBox *f : frames()) {
+        f->show();
+        f->raise();
+    }
+}
+
+void InstellingenPaneel::verberg()
+{
+    for (QGroupBox *f : frames())
+        f->hide();
+}
+
+bool InstellingenPaneel::isOpen() const
+{
+    return !fraInstellen1->isHidden();
+}
+
+int InstellingenPaneel::letterKeuze() const
+{
+    if (opt10->isChecked())
+        return 4;
+    if (opt9->isChecked())
+        return 3;
+    if (opt8->isChecked())
+        return 2;
+    return 1;
+}
+
+int InstellingenPaneel::aantalOefeningen() const
+{
+    if (opt3->isChecked())
+        return 30;
+    if (opt2->isChecked())
+        return 20;
+    return 10;
+}
+
+bool InstellingenPaneel::geluidAan() const
+{
+    return chkGeluid->isChecked();
+}
+
+bool InstellingenPaneel::snel() const
+{
+    return chkSnelheid->isChecked();
+}
