@@ -1,0 +1,151 @@
+#include "frmscores1.h"
+
+#include "twips.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+
+QFont lettertype(const QString &familie, double punten, bool vet = false, bool onderstreept = false,
+                 QFont::StyleHint hint = QFont::SansSerif)
+{
+    QFont f(familie);
+    f.setStyleHint(hint);
+    f.setPointSizeF(punten);
+    f.setBold(vet);
+    f.setUnderline(onderstreept);
+    return f;
+}
+
+// The same colours in every colour group, so a disabled control keeps them.
+void zetKleur(QPalette &pal, QPalette::ColorRole rol, const QColor &kleur)
+{
+    for (auto groep : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(groep, rol, kleur);
+}
+
+QLabel *label(QWidget *ouder, const char *naam, const QString &tekst, const QRect &plaats,
+              const QFont &font, const QColor &kleur)
+{
+    auto *l = new QLabel(tekst, ouder);
+    l->setObjectName(QLatin1String(naam));
+    l->setGeometry(plaats);
+    l->setFont(font);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette pal = l->palette();
+    zetKleur(pal, QPalette::WindowText, kleur);
+    l->setPalette(pal);
+    return l;
+}
+
+} // namespace
+
+frmScores1::frmScores1(QString scoresPad, QWidget *ouder)
+    : QWidget(ouder, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_scoresPad(std::move(scoresPad))
+{
+    setObjectName(QStringLiteral("frmScores1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("  KRIEBELKLANK  -  DE  TOP  10"));
+    setFixedSize(tw(6435), tw(4305));
+    setAutoFillBackground(true);
+    QPalette vorm = palette();
+    zetKleur(vorm, QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(vorm);
+
+    const QFont kop = lettertype(QStringLiteral("Arial"), 15.75, false, true);
+    const QColor kopKleur(0x00, 0x00, 0x80);
+    Label3 = label(this, "Label3", QStringLiteral("Gebruikers :"), twRect(600, 120, 1935, 375), kop, kopKleur);
+    Label5 = label(this, "Label5", QStringLiteral("S"), twRect(4800, 120, 255, 375), kop, kopKleur);
+    Label6 = label(this, "Label6", QStringLiteral("N"), twRect(5520, 120, 255, 375), kop, kopKleur);
+    const QFont uitleg = lettertype(QStringLiteral("Arial"), 12, true);
+    Label2 = label(this, "Label2", QStringLiteral("S = Score"), twRect(360, 3480, 2055, 375), uitleg, Qt::black);
+    Label4 = label(this, "Label4", QStringLiteral("N = Niveau Oefeningen"), twRect(360, 3840, 2775, 375),
+                   uitleg, Qt::black);
+
+    // A disabled container makes the list display-only: no focus, selection or scrolling.
+    picDisabled = new QWidget(this);
+    picDisabled->setObjectName(QStringLiteral("picDisabled"));
+    picDisabled->setGeometry(twRect(240, 600, 5895, 2775));
+    picDisabled->setEnabled(false);
+
+    lstScores = new QListWidget(picDisabled);
+    lstScores->setObjectName(QStringLiteral("lstScores"));
+    lstScores->setGeometry(twRect(0, 0, 5895, 2760));
+    QFont lijstFont = lettertype(QStringLiteral("Courier New"), 12, true, false, QFont::TypeWriter);
+    // Whole-pixel advances keep the score and level columns under "S" and "N".
+    lijstFont.setHintingPreference(QFont::PreferFullHinting);
+    lstScores->setFont(lijstFont);
+    lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores->setSelectionMode(QAbstractItemView::NoSelection);
+    QPalette lijst = lstScores->palette();
+    zetKleur(lijst, QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
+    zetKleur(lijst, QPalette::Text, QColor(0x00, 0x00, 0xC0));
+    lstScores->setPalette(lijst);
+
+    cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));
+    cmdSluiten->setGeometry(twRect(3240, 3600, 1455, 585));
+    cmdSluiten->setFont(lettertype(QStringLiteral("Arial"), 18));
+    cmdSluiten->setDefault(true);
+    // Not every platform style paints a button in its palette colour; Fusion does.
+    m_knopStijl = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (m_knopStijl) {
+        m_knopStijl->setParent(this);
+        cmdSluiten->setStyle(m_knopStijl);
+    }
+    QPalette knop = cmdSluiten->palette();
+    zetKleur(knop, QPalette::Button, QColor(0xC0, 0xFF, 0xFF));
+    zetKleur(knop, QPalette::ButtonText, Qt::black);
+    cmdSluiten->setPalette(knop);
+    connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
+    cmdSluiten->setFocus();
+
+    if (QScreen *scherm = ouder ? ouder->screen() : QGuiApplication::primaryScreen()) {
+        QRect plaats = rect();
+        plaats.moveCenter(scherm->availableGeometry().center());
+        move(plaats.topLeft());
+    }
+
+    ToonScores();
+}
+
+void frmScores1::ToonScores()
+{
+    scores::leesScoresBestand(m_scoresPad, tabel);
+    toonLijst(tabel);
+}
+
+void frmScores1::toonLijst(const ScoreTabel &t)
+{
+    lstScores->clear();
+    // One font height per line, no padding, so all ten lines fit the list.
+    const int hoogte = lstScores->fontMetrics().height();
+    for (const QString &regel : scores::lijstRegels(t)) {
+        auto *item = new QListWidgetItem(regel, lstScores);
+        item->setSizeHint(QSize(lstScores->fontMetrics().horizontalAdvance(regel), hoogte));
+    }
+}
+
+void frmScores1::cmdSluiten_Click()
+{
+    emit eindeTonen();
+    close();
+}
+
+void frmScores1::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        cmdSluiten->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The scores screen: the top ten as the file holds it, shown on the way out.
+//
+// Creating it runs its load step ToonScores, which reads the file into the
+// screen's own table and fills the list; showing it later reads nothing again.
+// The game form refreshes the list with toonLijst after every right answer.
+// "Sluiten" emits eindeTonen (the game shows its end screen on it), then the
+// screen closes and deletes itself.
+
+#include "scoretabel.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QStyle;
+
+class frmScores1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmScores1(QString scoresPad, QWidget *ouder = nullptr);
+
+    void ToonScores();
+    // Clears lstScores and appends the ten lines of the table.
+    void toonLijst(const ScoreTabel &tabel);
+
+    ScoreTabel tabel;
+
+    QWidget *picDisabled = nullptr;
+    QListWidget *lstScores = nullptr;
+    QPushButton *cmdSluiten = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
+
+public slots:
+    void cmdSluiten_Click();
+
+signals:
+    void eindeTonen();
+
+protected:
+    // Enter presses the default button wherever the focus is.
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QString m_scoresPad;
+    QStyle *m_knopStijl = nullptr;
+};

@@ -1,0 +1,283 @@
+// The file scores1.dat: what is written, what the reader makes of good and
+// damaged files, and that a failed write never costs the former top ten.
+#include "scoretabel.h"
+#include "tabelhulp.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+class TstScoreBestand : public QObject {
+    Q_OBJECT
+private slots:
+    void schrijftTienRecords();
+    void leest_data();
+    void leest();
+    void rommelLeestEnSchrijftZonderVerlies_data();
+    void rommelLeestEnSchrijftZonderVerlies();
+    void namenKomenTerug_data();
+    void namenKomenTerug();
+    void ontbrekendeMapWordtAangemaakt();
+    void nieuwBestandVervangtHetOudeHeel();
+    void onschrijfbaarLaatAllesStaan_data();
+    void onschrijfbaarLaatAllesStaan();
+};
+
+namespace {
+
+// What the table held before the read: every field recognisable.
+ScoreTabel vorigeTabel()
+{
+    ScoreTabel t;
+    for (int k = 1; k <= 10; ++k)
+        t[k - 1] = ScoreRij{QStringLiteral("oud%1").arg(k), 100.0 * k, 10.0 * k};
+    return t;
+}
+
+QByteArray lees(const QString &pad)
+{
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool schrijf(const QString &pad, const QByteArray &bytes)
+{
+    QFile f(pad);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Deterministic bytes, weighted towards the characters the reader reacts to.
+QByteArray rommel(quint32 zaad, int lengte)
+{
+    static const char kLastig[] = "\",\r\n 0123.-";
+    QByteArray b;
+    b.reserve(lengte);
+    for (int i = 0; i < lengte; ++i) {
+        zaad = zaad * 1664525u + 1013904223u;
+        const quint32 r = zaad >> 8;
+        b.append(r % 3 == 0 ? kLastig[(r >> 4) % (sizeof kLastig - 1)] : char(r >> 12));
+    }
+    return b;
+}
+
+} // namespace
+
+void TstScoreBestand::schrijftTienRecords()
+{
+    ScoreTabel t;
+    t[0] = ScoreRij{QStringLiteral("vriendje"), 12, 2};
+    t[1] = ScoreRij{QStringLiteral("Zo\u00EB"), 2.5, 1};
+    t[2] = ScoreRij{QStringLiteral("min"), -3, 4};
+    QByteArray verwacht("\"vriendje\",12,2\r\n\"Zo\xEB\",2.5,1\r\n\"min\",-3,4\r\n");
+    for (int k = 4; k <= 10; ++k)
+        verwacht += "\"\",0,0\r\n";
+    QCOMPARE(scores::schrijfScores(t), verwacht);
+}
+
+void TstScoreBestand::leest_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // The rows the read changed, in full; all later rows must hold what they held before.
+    QTest::addColumn<QStringList>("rijen");
+
+    QByteArray tien;
+    QStringList tienRijen;
+    for (int k = 1; k <= 12; ++k) {
+        tien += QStringLiteral("\"speler %1\",%2,%3\r\n").arg(k).arg(13 - k).arg(k % 4 + 1).toLatin1();
+        if (k <= 10)
+            tienRijen << QStringLiteral("speler %1|%2|%3").arg(k).arg(13 - k).arg(k % 4 + 1);
+    }
+
+    QTest::newRow("more than ten records: the first ten count") << tien << tienRijen;
+    QTest::newRow("three records: rows 4 to 10 keep theirs")
+        << QByteArray("\"a\",3,1\r\n\"b\",2,1\r\n\"c\",1,1\r\n") << QStringList{"a|3|1", "b|2|1", "c|1|1"};
+    QTest::newRow("empty file changes nothing") << QByteArray() << QStringList{};
+    QTest::newRow("empty lines after the last record add nothing")
+        << QByteArray("\"a\",3,1\r\n\r\n\r\n  \r\n") << QStringList{"a|3|1"};
+    QTest::newRow("record cut short after the score keeps the old level")
+        << QByteArray("\"a\",3,1\r\n\"b\",5") << QStringList{"a|3|1", "b|5|20"};
+    QTest::newRow("record cut short after the name keeps score and level")
+        << QByteArray("\"a\",3,1\r\n\"b\"\r\n") << QStringList{"a|3|1", "b|200|20"};
+    QTest::newRow("quote never closed runs to the end")
+        << QByteArray("\"a,3,1") << QStringList{"a,3,1|100|10"};
+    QTest::newRow("text in a number reads as 0")
+        << QByteArray("\"a\",veel,2\r\n\"b\",1,x1\r\n") << QStringList{"a|0|2", "b|1|0"};
+    QTest::newRow("comma inside quotes, spaces before fields")
+        << QByteArray("  \"de Vries, Jan\" ,  7 , 3\r\n") << QStringList{"de Vries, Jan|7|3"};
+    QTest::newRow("fields on separate lines")
+        << QByteArray("\"a\"\r\n7\r\n3\r\n\"b\",6\r\n2\r\n") << QStringList{"a|7|3", "b|6|2"};
+    QTest::newRow("lone LF ends a line")
+        << QByteArray("\"a\",7,3\n\"b\",6,2\n") << QStringList{"a|7|3", "b|6|2"};
+    QTest::newRow("unquoted name runs to the comma")
+        << QByteArray("Piet Jan  ,4,1\r\n") << QStringList{"Piet Jan|4|1"};
+    QTest::newRow("fraction with a full stop") << QByteArray("\"a\",2.5,1.5\r\n") << QStringList{"a|2.5|1.5"};
+    QTest::newRow("Windows-1252 bytes")
+        << QByteArray("\"\x80 Zo\xEB\",1,1\r\n") << QStringList{QString::fromUtf8("\u20AC Zo\u00EB|1|1")};
+    QTest::newRow("binary junk")
+        << QByteArray("\x00\xFF\x01,\x02\x7F,\x1A\x00", 8)
+        << QStringList{QString::fromLatin1("\x00\xFF\x01", 3) + "|0|0"};
+}
+
+void TstScoreBestand::leest()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, rijen);
+
+    ScoreTabel tabel = vorigeTabel();
+    scores::leesScores(bytes, tabel);
+    QCOMPARE(beschrijf(tabel), beschrijf(maakTabel(rijen, vorigeTabel())));
+}
+
+void TstScoreBestand::rommelLeestEnSchrijftZonderVerlies_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    for (quint32 zaad : {1u, 2u, 3u, 42u, 1000u})
+        QTest::addRow("random %u", zaad) << rommel(zaad, 4096);
+    QTest::newRow("every byte value") << [] {
+        QByteArray b;
+        for (int i = 0; i < 256 * 4; ++i)
+            b.append(char(i));
+        return b;
+    }();
+    const int veel = 1 << 20;
+    QTest::newRow("a megabyte of quotes") << QByteArray(veel, '"');
+    QTest::newRow("a megabyte of commas") << QByteArray(veel, ',');
+    QTest::newRow("a megabyte of line ends") << QByteArray("\r\n").repeated(veel / 2);
+    QTest::newRow("a megabyte of digits") << "\"a\"," + QByteArray(veel, '9');
+}
+
+// Whatever the bytes, the table holds usable numbers, and once written it reads
+// back the same (quotes and characters outside Windows-1252 were replaced once).
+void TstScoreBestand::rommelLeestEnSchrijftZonderVerlies()
+{
+    QFETCH(QByteArray, bytes);
+
+    ScoreTabel eerste = vorigeTabel();
+    scores::leesScores(bytes, eerste);
+    for (const ScoreRij &r : eerste) {
+        QVERIFY(std::isfinite(r.Score));
+        QVERIFY(std::isfinite(r.Niveau));
+    }
+    ScoreTabel tweede;
+    scores::leesScores(scores::schrijfScores(eerste), tweede);
+    ScoreTabel derde;
+    scores::leesScores(scores::schrijfScores(tweede), derde);
+    QCOMPARE(beschrijf(derde), beschrijf(tweede));
+    for (std::size_t k = 0; k < eerste.size(); ++k) {
+        QCOMPARE(tweede[k].Score, eerste[k].Score);
+        QCOMPARE(tweede[k].Niveau, eerste[k].Niveau);
+    }
+}
+
+void TstScoreBestand::namenKomenTerug_data()
+{
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<QString>("terug");
+
+    QTest::newRow("plain") << "vriendje" << "vriendje";
+    QTest::newRow("comma") << "de Vries, Jan" << "de Vries, Jan";
+    QTest::newRow("leading and trailing spaces") << "  Ali " << "  Ali ";
+    QTest::newRow("Windows-1252 letters") << QString::fromUtf8("Zo\u00EB \u20AC\u0160") << QString::fromUtf8("Zo\u00EB \u20AC\u0160");
+    QTest::newRow("double quote becomes apostrophe") << "Jan \"Joop\" Smit" << "Jan 'Joop' Smit";
+    QTest::newRow("outside Windows-1252 becomes ?") << QString::fromUtf8("\u0141ukasz \u4E2D") << "?ukasz ?";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TstScoreBestand::namenKomenTerug()
+{
+    QFETCH(QString, naam);
+    QFETCH(QString, terug);
+
+    QTemporaryDir map;
+    QVERIFY(map.isValid());
+    const QString pad = map.filePath(QStringLiteral("Data/scores1.dat"));
+
+    ScoreTabel t;
+    for (int k = 1; k <= 10; ++k)
+        t[k - 1] = ScoreRij{QStringLiteral("rij %1").arg(k), 20.0 - k, double(k % 4 + 1)};
+    t[2] = ScoreRij{naam, 16.5, 3};
+    t[9] = ScoreRij{QStringLiteral("laatste"), -3, 4};
+    QVERIFY(scores::schrijfScoresBestand(pad, t));
+
+    ScoreTabel gelezen = vorigeTabel();
+    scores::leesScoresBestand(pad, gelezen);
+    t[2].Naam = terug;
+    QCOMPARE(beschrijf(gelezen), beschrijf(t));
+}
+
+void TstScoreBestand::ontbrekendeMapWordtAangemaakt()
+{
+    QTemporaryDir map;
+    QVERIFY(map.isValid());
+    const QString pad = map.filePath(QStringLiteral("Data/scores1.dat"));
+
+    ScoreTabel tabel = vorigeTabel();
+    scores::leesScoresBestand(pad, tabel);
+    QCOMPARE(beschrijf(tabel), beschrijf(vorigeTabel()));
+
+    scores::voegScoreIn(tabel, QStringLiteral("vriendje"), 2000, 1);
+    QVERIFY(scores::schrijfScoresBestand(pad, tabel));
+    QCOMPARE(lees(pad), scores::schrijfScores(tabel));
+}
+
+void TstScoreBestand::nieuwBestandVervangtHetOudeHeel()
+{
+    QTemporaryDir map;
+    QVERIFY(map.isValid());
+    QVERIFY(QDir(map.path()).mkdir(QStringLiteral("Data")));
+    const QString pad = map.filePath(QStringLiteral("Data/scores1.dat"));
+    QVERIFY(schrijf(pad, QByteArray(5000, 'x')));
+
+    ScoreTabel t;
+    t[0] = ScoreRij{QStringLiteral("vriendje"), 1, 1};
+    QVERIFY(scores::schrijfScoresBestand(pad, t));
+    QCOMPARE(lees(pad), scores::schrijfScores(t));
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(map.filePath(QStringLiteral("Data"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("scores1.dat")});
+}
+
+void TstScoreBestand::onschrijfbaarLaatAllesStaan_data()
+{
+    // Permissions do not stop root, so the path is made impossible instead.
+    QTest::addColumn<QString>("bezet"); // what stands where the file or its folder should be
+    QTest::addColumn<QString>("pad");
+    QTest::newRow("scores1.dat is a folder") << "Data/scores1.dat/" << "Data/scores1.dat";
+    QTest::newRow("Data is a file") << "Data" << "Data/scores1.dat";
+}
+
+void TstScoreBestand::onschrijfbaarLaatAllesStaan()
+{
+    QFETCH(QString, bezet);
+    QFETCH(QString, pad);
+
+    QTemporaryDir map;
+    QVERIFY(map.isValid());
+    const QDir basis(map.path());
+    const QByteArray oud("\"oud\",5,1\r\n");
+    QString bezetBestand = basis.filePath(bezet);
+    if (bezet.endsWith(QLatin1Char('/'))) {
+        QVERIFY(basis.mkpath(bezet));
+        bezetBestand += QStringLiteral("binnen.dat");
+    }
+    QVERIFY(schrijf(bezetBestand, oud));
+
+    ScoreTabel tabel = vorigeTabel();
+    scores::leesScoresBestand(basis.filePath(pad), tabel);
+    QCOMPARE(beschrijf(tabel), beschrijf(vorigeTabel()));
+
+    scores::voegScoreIn(tabel, QStringLiteral("vriendje"), 5000, 1);
+    QVERIFY(!scores::schrijfScoresBestand(basis.filePath(pad), tabel));
+    QCOMPARE(lees(bezetBestand), oud);
+    // Nor was a temporary file left anywhere.
+    QStringList bestanden;
+    for (QDirIterator it(basis.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        bestanden << it.next();
+    QCOMPARE(bestanden, QStringList{bezetBestand});
+}
+
+QTEST_GUILESS_MAIN(TstScoreBestand)
+#include "tst_scorebestand.moc"
