@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QShortcutEvent>
 #include <QUrlQuery>
+#include <algorithm>
 
 void Koppeling::mouseReleaseEvent(QMouseEvent *e)
 {
@@ -47,6 +48,35 @@ QFont arial(qreal punten, bool vet, bool onderstreept = false)
     return f;
 }
 
+// Old-style buttons wrap a caption that does not fit at its blanks; a Qt button
+// keeps it on one line unless it holds line breaks.
+QString omgebroken(const QString &tekst, const QFontMetrics &fm, int breedte)
+{
+    const auto maat = [&](QString s) { return fm.horizontalAdvance(s.remove(QLatin1Char('&'))); };
+    QStringList regels;
+    QString regel;
+    for (const QString &woord : tekst.split(QLatin1Char(' '))) {
+        const QString langer = regel.isEmpty() ? woord : regel + QLatin1Char(' ') + woord;
+        if (!regel.isEmpty() && maat(langer) > breedte) {
+            regels.append(regel);
+            regel = woord;
+        } else {
+            regel = langer;
+        }
+    }
+    regels.append(regel);
+    return regels.join(QLatin1Char('\n'));
+}
+
+// A link keeps its place but grows to show the whole address: the addresses are
+// build settings and may be longer than the room once made for them.
+void plaatsKoppeling(QLabel *l, const QRect &vak)
+{
+    QRect r = vak;
+    r.setWidth(std::max(vak.width(), l->sizeHint().width()));
+    l->setGeometry(r);
+}
+
 void kleur(QWidget *w, QPalette::ColorRole rol, QColor c)
 {
     QPalette pal = w->palette();
@@ -79,8 +109,8 @@ frmGebruik::frmGebruik(QWidget *ouder)
     kleur(lblEmail, QPalette::WindowText, blauw);
 
     lblMail = new Koppeling(adressen::contactAdres() + QLatin1Char(' '), this);
-    lblMail->setGeometry(twRect(6000, 360, 3255, 375));
     lblMail->setFont(arial(12, true, true));
+    plaatsKoppeling(lblMail, twRect(6000, 360, 3255, 375));
     kleur(lblMail, QPalette::WindowText, blauw);
     connect(lblMail, &Koppeling::geklikt, this, &frmGebruik::lblMail_Click);
 
@@ -90,8 +120,8 @@ frmGebruik::frmGebruik(QWidget *ouder)
     kleur(lblWebsite, QPalette::WindowText, blauw);
 
     lblURL = new Koppeling(adressen::website(), this);
-    lblURL->setGeometry(twRect(6000, 2040, 2655, 375));
     lblURL->setFont(arial(12, true, true));
+    plaatsKoppeling(lblURL, twRect(6000, 2040, 2655, 375));
     kleur(lblURL, QPalette::WindowText, blauw);
     connect(lblURL, &Koppeling::geklikt, this, &frmGebruik::lblURL_Click);
 
@@ -110,9 +140,11 @@ frmGebruik::frmGebruik(QWidget *ouder)
     overeenkomst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Text2->setPlainText(overeenkomst);
 
-    cmdSluit = new DirecteKnop(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
+    cmdSluit = new DirecteKnop(this);
     cmdSluit->setGeometry(twRect(4680, 7440, 3375, 615));
     cmdSluit->setFont(arial(9.75, true));
+    cmdSluit->setText(omgebroken(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"),
+                                 cmdSluit->fontMetrics(), cmdSluit->width() - 8));
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
 
     Form_Load();

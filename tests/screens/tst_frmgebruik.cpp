@@ -35,6 +35,11 @@ void tst_frmgebruik::opent_gemaximaliseerdZonderKnoppen()
     QVERIFY(w.lblMail->font().underline());
     QCOMPARE(w.lblMail->cursor().shape(), w.lblURL->cursor().shape());
     QVERIFY(w.lblMail->cursor().shape() != Qt::ArrowCursor);
+    // The caption is wrapped to fit its button, word for word.
+    QCOMPARE(w.cmdSluit->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
+             QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
+    QVERIFY(w.cmdSluit->fontMetrics().horizontalAdvance(w.cmdSluit->text().section(QLatin1Char('\n'), 0, 0))
+            <= w.cmdSluit->width());
 }
 
 void tst_frmgebruik::altA_keertTerugNaarHetSpel()
