@@ -10,8 +10,22 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyledItemDelegate>
 
 namespace {
+
+// Lines one font height apart, without the style's padding, so all ten fit the
+// list however they were added.
+class RegelHoogte : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &optie, const QModelIndex &index) const override
+    {
+        QSize maat = QStyledItemDelegate::sizeHint(optie, index);
+        maat.setHeight(optie.fontMetrics.height());
+        return maat;
+    }
+};
 
 QFont lettertype(const QString &familie, double punten, bool vet = false, bool onderstreept = false,
                  QFont::StyleHint hint = QFont::SansSerif)
@@ -86,6 +100,7 @@ frmScores1::frmScores1(QString scoresPad, QWidget *ouder)
     lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstScores->setSelectionMode(QAbstractItemView::NoSelection);
+    lstScores->setItemDelegate(new RegelHoogte(lstScores));
     QPalette lijst = lstScores->palette();
     zetKleur(lijst, QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
     zetKleur(lijst, QPalette::Text, QColor(0x00, 0x00, 0xC0));
@@ -127,12 +142,7 @@ void frmScores1::ToonScores()
 void frmScores1::toonLijst(const ScoreTabel &t)
 {
     lstScores->clear();
-    // One font height per line, no padding, so all ten lines fit the list.
-    const int hoogte = lstScores->fontMetrics().height();
-    for (const QString &regel : scores::lijstRegels(t)) {
-        auto *item = new QListWidgetItem(regel, lstScores);
-        item->setSizeHint(QSize(lstScores->fontMetrics().horizontalAdvance(regel), hoogte));
-    }
+    lstScores->addItems(scores::lijstRegels(t));
 }
 
 void frmScores1::cmdSluiten_Click()

@@ -3,7 +3,7 @@
 //
 // Creating it runs its load step ToonScores, which reads the file into the
 // screen's own table and fills the list; showing it later reads nothing again.
-// The game form refreshes the list with toonLijst after every right answer.
+// The game form refills lstScores after every right answer (toonLijst does it in one call).
 // "Sluiten" emits eindeTonen (the game shows its end screen on it), then the
 // screen closes and deletes itself.
 

@@ -19,6 +19,7 @@ private slots:
     void init();
     void toontDeTienRegelsVanHetBestand_data();
     void toontDeTienRegelsVanHetBestand();
+    void tienRegelsPassenInDeLijst();
     void opnieuwLadenVervangtDeRegels();
     void vensterVorm();
     void lijstIsAlleenOmTeBekijkenMaarNietGrijs();
@@ -84,6 +85,19 @@ void TstFrmScores1::toontDeTienRegelsVanHetBestand()
     QCOMPARE(regels, scores::lijstRegels(verwacht));
     QCOMPARE(regels.size(), 10);
     QVERIFY(regels.last().startsWith(QLatin1String("10.")));
+}
+
+void TstFrmScores1::tienRegelsPassenInDeLijst()
+{
+    frmScores1 scherm(m_pad);
+    scherm.show();
+    // The game form refills the list line by line after every right answer.
+    scherm.lstScores->clear();
+    for (int k = 1; k <= 10; ++k)
+        scherm.lstScores->addItem(scores::lijstRegel(k, ScoreRij{QStringLiteral("vriendje"), 11.0 - k, 1}));
+    const QRect laatste = scherm.lstScores->visualItemRect(scherm.lstScores->item(9));
+    QVERIFY2(laatste.bottom() < scherm.lstScores->viewport()->height(),
+             qPrintable(QStringLiteral("%1 >= %2").arg(laatste.bottom()).arg(scherm.lstScores->viewport()->height())));
 }
 
 void TstFrmScores1::opnieuwLadenVervangtDeRegels()
