@@ -40,7 +40,9 @@ QByteArray naarCp1252(QStringView text)
     for (QChar ch : text) {
         const char16_t u = ch.unicode();
         char b = '?';
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)
+            || (u >= 0x80 && u <= 0x9F && kHoog[u - 0x80] == 0)) {
+            // The five bytes without a Windows-1252 character read back as themselves.
             b = char(u);
         } else {
             for (int i = 0; i < 32; ++i) {

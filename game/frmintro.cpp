@@ -40,7 +40,7 @@ QString SpelerNaamVan(const QString &ingetikt)
 QString frmIntro::dankTekst()
 {
     // The open projects the game is built on and with.
-    return QStringLiteral("Met dank aan : Qt - SDL - FluidSynth - OpenTaal - Debian - ...");
+    return QStringLiteral("Met dank aan : Qt - SDL - FluidSynth - OpenTaal - ...");
 }
 
 frmIntro::frmIntro(Omgeving &omgeving, QWidget *ouder)
