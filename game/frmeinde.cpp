@@ -5,7 +5,9 @@
 #include "regels.h"
 #include "twips.h"
 
+#include <QCloseEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
@@ -132,6 +134,19 @@ frmEinde::frmEinde(Omgeving &omgeving, QWidget *ouder)
     Timer1->setInterval(Wachttijd);
     connect(Timer1, &QTimer::timeout, this, &frmEinde::Timer1_Timer);
     Timer1->start();
+}
+
+void frmEinde::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
+}
+
+void frmEinde::keyPressEvent(QKeyEvent *event)
+{
+    event->accept();
 }
 
 void frmEinde::Timer1_Timer()

@@ -42,6 +42,11 @@ public:
     QWidget *Line2 = nullptr;
     QTimer *Timer1 = nullptr;
 
+protected:
+    // Nothing closes the screen but its timer.
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     Omgeving &m_omg;
 };

@@ -44,7 +44,7 @@ QString frmIntro::dankTekst()
 }
 
 frmIntro::frmIntro(Omgeving &omgeving, QWidget *ouder)
-    : QWidget(ouder, Qt::SplashScreen | Qt::FramelessWindowHint)
+    : QWidget(ouder, Qt::Tool | Qt::FramelessWindowHint)
     , m_omg(omgeving)
 {
     setObjectName(QStringLiteral("frmIntro"));

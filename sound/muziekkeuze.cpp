@@ -46,9 +46,12 @@ MuziekKeuze::MuziekKeuze(QWidget *ouder)
     pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
     setPalette(pal);
 
-    QFont knop(QStringLiteral("MS Sans Serif"));
+    // MS Sans Serif is not on a Linux desktop; Arial's metric twin keeps the captions within their width.
+    QFont knop;
+    knop.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
     knop.setStyleHint(QFont::SansSerif);
     knop.setPointSizeF(12);
+    knop.setBold(false);
     QPalette optiePal = pal;
     optiePal.setColor(QPalette::WindowText, Qt::black);
     for (int i = 0; i < int(kOpties.size()); ++i) {
@@ -58,6 +61,9 @@ MuziekKeuze::MuziekKeuze(QWidget *ouder)
         o->setPalette(optiePal);
         o->setAutoFillBackground(true);
         o->setGeometry(twRect(120, kOpties[i].top, kOpties[i].breedte, 345));
+        // Our fallback face is a little wider than the original: let a caption use the frame's width
+        // rather than be cut off.
+        o->resize(qBound(o->width(), o->sizeHint().width(), width() - o->x() - 2), o->height());
         o->setFocusPolicy(Qt::NoFocus);
         connect(o, &QRadioButton::clicked, this, [this, i] { emit optMuziek_Click(i, tag(i)); });
         optMuziek[i] = o;
