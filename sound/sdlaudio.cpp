@@ -17,6 +17,9 @@ const char *const kSoundfonts[] = {
 
 SdlAudio::SdlAudio()
 {
+    // SDL would otherwise catch SIGINT and SIGTERM for an event loop the game does not run,
+    // and the game could not be stopped at logout.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     if (!qEnvironmentVariableIsSet("SDL_SOUNDFONTS")) {
