@@ -4,6 +4,7 @@
 #include "plaatje.h"
 #include "regels.h"
 #include "twips.h"
+#include "vormhulp.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -15,14 +16,6 @@
 
 namespace {
 const QColor kBlauw(0x00, 0x00, 0xC0);
-
-QFont arialVet(qreal punten)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(punten);
-    f.setBold(true);
-    return f;
-}
 } // namespace
 
 OmbrekendLabel::OmbrekendLabel(const QString &tekst, QWidget *ouder)
@@ -69,37 +62,25 @@ frmEinde::frmEinde(Omgeving &omgeving, QWidget *ouder)
     setObjectName(QStringLiteral("frmEinde"));
     setWindowTitle(QStringLiteral("  TUIMEL"));
     resize(tw(15630), tw(10905));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(pal);
+    vulAchtergrond(this, QColor(0xE0, 0xE0, 0xE0));
 
     imgEinde = new Plaatje(this);
     imgEinde->setObjectName(QStringLiteral("imgEinde"));
     imgEinde->setGeometry(twRect(2760, -120, 6975, 6255));
 
-    auto maakLabel = [this](const char *naam, const QString &tekst, QColor kleur, qreal punten) {
-        auto *l = new QLabel(tekst, this);
-        l->setObjectName(QLatin1String(naam));
-        l->setFont(arialVet(punten));
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, kleur);
-        l->setPalette(p);
-        return l;
-    };
-    Label2 = maakLabel("Label2", QStringLiteral("Bedankt,"), kBlauw, 20.25);
+    Label2 = maakLabel(this, "Label2", QStringLiteral("Bedankt,"), kBlauw, arial(20.25, true));
     Label2->setGeometry(twRect(4320, 5880, 1815, 495));
 
     // The name as stored; "vriendje" for an empty one.
-    lblNaam = maakLabel("lblNaam",
+    lblNaam = maakLabel(this, "lblNaam",
                         m_omg.SpelerNaam.isEmpty() ? QStringLiteral("vriendje") : m_omg.SpelerNaam,
-                        QColor(0xC0, 0x00, 0x00), 20.25);
+                        QColor(0xC0, 0x00, 0x00), arial(20.25, true));
     lblNaam->move(tw(6360), tw(5880));
     lblNaam->adjustSize();
 
     Label1 = new OmbrekendLabel(afsluitTekst(), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(arialVet(15.75));
+    Label1->setFont(arial(15.75, true));
     {
         QPalette p = Label1->palette();
         p.setColor(QPalette::WindowText, kBlauw);
@@ -112,10 +93,7 @@ frmEinde::frmEinde(Omgeving &omgeving, QWidget *ouder)
         auto *l = new QWidget(this);
         l->setObjectName(QLatin1String(naam));
         l->setGeometry(r);
-        l->setAutoFillBackground(true);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, menu);
-        l->setPalette(p);
+        vulAchtergrond(l, menu);
         return l;
     };
     Line1 = maakLijn("Line1", QRect(0, tw(8400), tw(12000), 2));

@@ -9,28 +9,13 @@
 #include "speler.h"
 #include "tekst.h"
 #include "twips.h"
+#include "vormhulp.h"
 
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
-
-namespace {
-QLabel *maakLabel(QWidget *ouder, const char *naam, const QString &tekst, QColor kleur, qreal punten)
-{
-    auto *l = new QLabel(tekst, ouder);
-    l->setObjectName(QLatin1String(naam));
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(punten);
-    f.setBold(true);
-    l->setFont(f);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, kleur);
-    l->setPalette(pal);
-    return l;
-}
-} // namespace
 
 QString SpelerNaamVan(const QString &ingetikt)
 {
@@ -49,10 +34,7 @@ frmIntro::frmIntro(Omgeving &omgeving, QWidget *ouder)
 {
     setObjectName(QStringLiteral("frmIntro"));
     setFixedSize(tw(6390), tw(4845));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(pal);
+    vulAchtergrond(this, QColor(0xE0, 0xE0, 0xE0));
 
     // The fixed dialog border.
     auto *rand = new QFrame(this);
@@ -71,23 +53,23 @@ frmIntro::frmIntro(Omgeving &omgeving, QWidget *ouder)
     imgLogo->setGeometry(twRect(120, 240, 3255, 2175));
     imgLogo->zetBeeld(QPixmap(ingebouwd::pad(QStringLiteral("logo.gif"))));
 
-    Label1 = maakLabel(frame, "Label1", QStringLiteral("Tuimel"), QColor(0xFF, 0, 0), 32.25);
+    Label1 = maakLabel(frame, "Label1", QStringLiteral("Tuimel"), QColor(0xFF, 0, 0), arial(32.25, true));
     Label1->setGeometry(twRect(3480, 240, 2265, 765));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    lblVersion = maakLabel(frame, "lblVersion", QStringLiteral("Versie 1.0"), QColor(0, 0, 0xFF), 12);
+    lblVersion = maakLabel(frame, "lblVersion", QStringLiteral("Versie 1.0"), QColor(0, 0, 0xFF), arial(12, true));
     lblVersion->move(tw(3960), tw(2040));
     lblVersion->adjustSize();
 
     lblIntro3 = maakLabel(frame, "lblIntro3",
                           QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KORVAN\" "
                                          "VOOR MEER UITLEG."),
-                          QColor(0, 0, 0xFF), 9.75);
+                          QColor(0, 0, 0xFF), arial(9.75, true));
     lblIntro3->setGeometry(twRect(360, 3240, 5055, 615));
     lblIntro3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblIntro3->setWordWrap(true);
 
-    lblDank = maakLabel(frame, "lblDank", dankTekst(), QColor(0xFF, 0, 0), 9.75);
+    lblDank = maakLabel(frame, "lblDank", dankTekst(), QColor(0xFF, 0, 0), arial(9.75, true));
     lblDank->setGeometry(twRect(480, 3960, 5055, 375));
 
     Timer1 = new QTimer(this);

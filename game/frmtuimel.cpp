@@ -16,6 +16,7 @@
 #include "tekst.h"
 #include "toeval.h"
 #include "twips.h"
+#include "vormhulp.h"
 
 #include <QFileInfo>
 #include <QInputMethodEvent>
@@ -30,26 +31,6 @@
 
 namespace {
 const QColor kAchtergrond(0xE0, 0xE0, 0xE0);
-
-QFont arial(qreal punten, bool vet)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(punten);
-    f.setBold(vet);
-    return f;
-}
-
-QLabel *maakLabel(QWidget *ouder, const char *naam, const QString &tekst, QColor kleur, const QFont &font)
-{
-    auto *l = new QLabel(tekst, ouder);
-    l->setObjectName(QLatin1String(naam));
-    l->setFont(font);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, kleur);
-    l->setPalette(pal);
-    l->setAttribute(Qt::WA_NoMousePropagation);
-    return l;
-}
 
 QPushButton *maakKnop(QWidget *ouder, const char *naam, const QString &tekst, QRect plaats, QColor kleur)
 {
@@ -95,27 +76,18 @@ void frmTuimel::bouwOp()
     setObjectName(QStringLiteral("frmTuimel"));
     setWindowTitle(QStringLiteral("  TUIMEL"));
     resize(tw(19350), tw(13740));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kAchtergrond);
-    setPalette(pal);
+    vulAchtergrond(this, kAchtergrond);
 
     // Picture-like controls, from the bottom of the stacking order up.
     Line1 = new QWidget(this);
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setGeometry(0, tw(8400), tw(12000), 2);
-    Line1->setAutoFillBackground(true);
-    QPalette wit = Line1->palette();
-    wit.setColor(QPalette::Window, Qt::white);
-    Line1->setPalette(wit);
+    vulAchtergrond(Line1, Qt::white);
 
     Line2 = new QWidget(this);
     Line2->setObjectName(QStringLiteral("Line2"));
     Line2->setGeometry(tw(12000), 0, 2, tw(8400));
-    Line2->setAutoFillBackground(true);
-    QPalette menu = Line2->palette();
-    menu.setColor(QPalette::Window, menu.color(QPalette::Button));
-    Line2->setPalette(menu);
+    vulAchtergrond(Line2, palette().color(QPalette::Button));
 
     imgGoed = new Plaatje(this);
     imgGoed->setObjectName(QStringLiteral("imgGoed"));

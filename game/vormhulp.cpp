@@ -1,0 +1,31 @@
+#include "vormhulp.h"
+
+#include <QLabel>
+
+QFont arial(qreal punten, bool vet)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(punten);
+    f.setBold(vet);
+    return f;
+}
+
+QLabel *maakLabel(QWidget *ouder, const char *naam, const QString &tekst, QColor kleur, const QFont &font)
+{
+    auto *l = new QLabel(tekst, ouder);
+    l->setObjectName(QLatin1String(naam));
+    l->setFont(font);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, kleur);
+    l->setPalette(pal);
+    l->setAttribute(Qt::WA_NoMousePropagation);
+    return l;
+}
+
+void vulAchtergrond(QWidget *w, QColor kleur)
+{
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, kleur);
+    w->setPalette(pal);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Small builders shared by the game's windows.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+QFont arial(qreal punten, bool vet);
+// A transparent label in its own colour; clicks on it do not reach the window.
+QLabel *maakLabel(QWidget *ouder, const char *naam, const QString &tekst, QColor kleur, const QFont &font);
+// Fills a widget's background with one colour.
+void vulAchtergrond(QWidget *w, QColor kleur);
