@@ -1,0 +1,78 @@
+// The SDL2_mixer players: with the dummy audio driver, and with no usable driver at all.
+
+#include "sdlaudio.h"
+
+#include <QFile>
+#include <QtTest>
+#include <cmath>
+
+namespace {
+// A mono 16-bit PCM WAV of `ms` milliseconds of a soft tone.
+QByteArray toon(int ms)
+{
+    const int rate = 22050;
+    const int n = rate * ms / 1000;
+    QByteArray data;
+    for (int i = 0; i < n; ++i) {
+        const qint16 v = qint16(3000 * std::sin(i * 0.05));
+        data.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF));
+    }
+    auto le32 = [](quint32 x) {
+        QByteArray b;
+        for (int i = 0; i < 4; ++i)
+            b.append(char((x >> (8 * i)) & 0xFF));
+        return b;
+    };
+    auto le16 = [](quint16 x) { return QByteArray().append(char(x & 0xFF)).append(char(x >> 8)); };
+    return "RIFF" + le32(36 + quint32(data.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(rate)
+        + le32(rate * 2) + le16(2) + le16(16) + "data" + le32(quint32(data.size())) + data;
+}
+const QString kDeuntje = QStringLiteral(TUIMEL_SOURCE_DIR "/assets/Geluid/cooleys.mid");
+} // namespace
+
+class TstSdlAudio : public QObject {
+    Q_OBJECT
+private slots:
+    void withTheDummyDriverEffectsAndMusicPlay()
+    {
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        SdlAudio audio;
+        QVERIFY(audio.open());
+        SdlWavSpeler wav(audio);
+        wav.speel(toon(50)); // returns once the sound has finished
+        wav.speel(QByteArray());
+        wav.speel("niet een wav-bestand");
+
+        if (!QFile::exists(kDeuntje))
+            QSKIP("the tune is not there");
+        SdlMidiSpeler midi(audio);
+        QCOMPARE(midi.afspeelStatus(), int(MidiSpeler::Gestopt));
+        midi.zetBestandsnaam(kDeuntje);
+        midi.zetAfspeelAantal(20);
+        midi.speel();
+        QCOMPARE(midi.afspeelStatus(), int(MidiSpeler::Speelt));
+        midi.stop();
+        QCOMPARE(midi.afspeelStatus(), int(MidiSpeler::Gestopt));
+        // A missing tune leaves the player stopped.
+        midi.zetBestandsnaam(QStringLiteral("/bestaat/niet.mid"));
+        midi.speel();
+        QCOMPARE(midi.afspeelStatus(), int(MidiSpeler::Gestopt));
+    }
+
+    void withoutAnAudioDeviceTheGameIsSilent()
+    {
+        qputenv("SDL_AUDIODRIVER", "geen-zulk-stuurprogramma");
+        SdlAudio audio;
+        QVERIFY(!audio.open());
+        SdlWavSpeler wav(audio);
+        wav.speel(toon(2000)); // returns at once: nothing can play
+        SdlMidiSpeler midi(audio);
+        midi.zetBestandsnaam(kDeuntje);
+        midi.speel();
+        QCOMPARE(midi.afspeelStatus(), int(MidiSpeler::Gestopt));
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+};
+
+QTEST_MAIN(TstSdlAudio)
+#include "tst_sdlaudio.moc"
