@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# One whole game as a player plays it, with real key presses and clicks on a real
+# (virtual) screen: name, Starten, the word, "Juist ?", the messages, the quit
+# icon, the top ten, and the program ending by itself.
+#
+# usage: een_spel.sh <folder with the built tuimel, Beeld, Geluid and Data>
+# Exit codes: 0 passed, 1 failed, 77 skipped (no X server can be started here).
+set -uo pipefail
+
+PROGRAMMA_MAP=${1:?usage: een_spel.sh <program folder>}
+WOORD=fietsen
+NAAM=Tester
+WACHT=90            # seconds to wait for any one window
+# Positions in the game form, from its twips (/15): the middle of each control.
+STARTEN=(392 168)
+JUIST=(88 120)
+SLUITEN_ICOON=(285 525)
+# The "Sluiten" button of the scores screen.
+SCORES_SLUITEN=(264 259)
+
+overslaan() { echo "SKIPPED: $*"; exit 77; }
+fout() {
+    echo "FAILED: $*"
+    if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+        import -window root "$WERK/scherm.png" 2>/dev/null && cp "$WERK/scherm.png" "$PWD/e2e-scherm.png" \
+            && echo "the screen at that moment: $PWD/e2e-scherm.png"
+    fi
+    [ -s "$WERK/uitvoer.log" ] && { echo "--- program output"; tail -n 30 "$WERK/uitvoer.log"; }
+    exit 1
+}
+
+for prog in Xvfb openbox xdotool; do
+    command -v "$prog" >/dev/null || overslaan "$prog is not installed"
+done
+
+WERK=$(mktemp -d "${TMPDIR:-/tmp}/tuimel-e2e.XXXXXX")
+PIDS=()
+opruimen() {
+    for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do kill "${PIDS[i]}" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$WERK"
+}
+trap opruimen EXIT
+
+# A copy of the program's folder, as a portable copy, with a one-word list.
+mkdir -p "$WERK/spel" "$WERK/thuis"
+cp "$PROGRAMMA_MAP/tuimel" "$WERK/spel/" || fout "no program in $PROGRAMMA_MAP"
+cp -r "$PROGRAMMA_MAP/Beeld" "$PROGRAMMA_MAP/Geluid" "$PROGRAMMA_MAP/Data" "$WERK/spel/" \
+    || fout "no Beeld, Geluid or Data beside the program"
+rm -f "$WERK/spel/Data/scores1.dat"
+printf '"%s"\r\n' "$WOORD" > "$WERK/spel/Data/woord7.dat"
+
+# A free display number, chosen by the server itself.
+exec {NUMMER_FD}>"$WERK/display"
+Xvfb -displayfd "$NUMMER_FD" -screen 0 1280x1024x24 -nolisten tcp >"$WERK/xvfb.log" 2>&1 &
+PIDS+=($!)
+exec {NUMMER_FD}>&-
+for _ in $(seq 100); do
+    [ -s "$WERK/display" ] && break
+    kill -0 "${PIDS[0]}" 2>/dev/null || break
+    sleep 0.1
+done
+[ -s "$WERK/display" ] || overslaan "Xvfb could not start: $(tail -n 3 "$WERK/xvfb.log" | tr '\n' ' ')"
+export DISPLAY=":$(head -n 1 "$WERK/display")"
+
+openbox --sm-disable >"$WERK/openbox.log" 2>&1 &
+PIDS+=($!)
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+# Waits until a visible window whose title matches $1 is there; prints its id.
+wacht_op() {
+    timeout "$WACHT" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+}
+# Brings a window to the front with the keyboard focus.
+activeer() {
+    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null
+}
+klik() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
+leeft() { kill -0 "$SPEL_PID" 2>/dev/null; }
+
+cd "$WERK/spel"
+env HOME="$WERK/thuis" XDG_RUNTIME_DIR="$WERK" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 \
+    QT_ENABLE_HIGHDPI_SCALING=0 SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8 \
+    ./tuimel >"$WERK/uitvoer.log" 2>&1 &
+SPEL_PID=$!
+PIDS+=("$SPEL_PID")
+cd - >/dev/null
+
+# The name dialog comes after the splash.
+NAAM_VENSTER=$(wacht_op '^JE NAAM IS')
+[ -n "$NAAM_VENSTER" ] || fout "the name dialog did not appear"
+activeer "$NAAM_VENSTER"
+xdotool type --delay 30 "$NAAM"
+xdotool key Return
+
+# The game form: its title rotates, so match any three letters of TUIMEL in a row.
+SPEL=$(timeout "$WACHT" xdotool search --sync --onlyvisible --pid "$SPEL_PID" --name '[TUIMEL]{3}' | head -n 1)
+[ -n "$SPEL" ] || fout "the game form did not appear"
+activeer "$SPEL"
+klik "$SPEL" "${STARTEN[@]}"
+sleep 0.3
+xdotool type --delay 30 "$WOORD"
+klik "$SPEL" "${JUIST[@]}"
+
+BERICHT=$(wacht_op '^(PRIMA ZO|OEPS)')
+[ -n "$BERICHT" ] || fout "no message after \"Juist ?\""
+TITEL=$(xdotool getwindowname "$BERICHT")
+[[ "$TITEL" == PRIMA* ]] || fout "the word was not taken as right (message \"$TITEL\")"
+activeer "$BERICHT"
+xdotool key Return
+
+# The next word falls now; should it land before the quit icon is pressed, its
+# message is answered and the icon pressed again.
+VRAAG=""
+for _ in 1 2 3; do
+    activeer "$SPEL"
+    klik "$SPEL" "${SLUITEN_ICOON[@]}"
+    VENSTER=$(wacht_op "^(EINDE VAN 'TUIMEL'|OEPS)")
+    [ -n "$VENSTER" ] || fout "no question after the quit icon"
+    if [[ "$(xdotool getwindowname "$VENSTER")" == EINDE* ]]; then
+        VRAAG=$VENSTER
+        break
+    fi
+    activeer "$VENSTER"
+    xdotool key Return
+done
+[ -n "$VRAAG" ] || fout "the quit question did not appear"
+activeer "$VRAAG"
+xdotool key Return    # Ja: show the top ten
+
+SCORES=$(wacht_op 'TOP +10')
+[ -n "$SCORES" ] || fout "the scores screen did not appear"
+activeer "$SCORES"
+klik "$SCORES" "${SCORES_SLUITEN[@]}"
+
+# The end screen closes the program by itself.
+for _ in $(seq $((WACHT * 10))); do
+    leeft || break
+    sleep 0.1
+done
+leeft && fout "the program did not end by itself within $WACHT s"
+wait "$SPEL_PID"
+CODE=$?
+[ "$CODE" -eq 0 ] || fout "the program ended with exit code $CODE"
+
+# The top ten: ten records, the player first with 1 point at level 1.
+SCOREBESTAND="$WERK/spel/Data/scores1.dat"
+[ -f "$SCOREBESTAND" ] || fout "no scores1.dat beside the program"
+REGELS=$(grep -c $'\r$' "$SCOREBESTAND")
+[ "$REGELS" -eq 10 ] || fout "scores1.dat has $REGELS records, not 10"
+[ "$(wc -l <"$SCOREBESTAND")" -eq 10 ] || fout "scores1.dat has lines without CR LF"
+EERSTE=$(head -n 1 "$SCOREBESTAND" | tr -d '\r')
+[ "$EERSTE" = "\"$NAAM\",1,1" ] || fout "row 1 of the top ten is '$EERSTE'"
+echo "PASSED: one game played, the top ten written and the program ended by itself"
