@@ -151,6 +151,13 @@ void frmScores1::cmdSluiten_Click()
     close();
 }
 
+void frmScores1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    activateWindow();
+    cmdSluiten->setFocus();
+}
+
 void frmScores1::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

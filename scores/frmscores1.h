@@ -46,6 +46,8 @@ signals:
 protected:
     // Enter presses the default button wherever the focus is.
     void keyPressEvent(QKeyEvent *event) override;
+    // Shown as the game form goes away: take the keyboard so that Enter presses "Sluiten".
+    void showEvent(QShowEvent *event) override;
 
 private:
     QString m_scoresPad;
