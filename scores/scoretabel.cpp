@@ -169,6 +169,20 @@ QByteArray schrijfScores(const ScoreTabel &tabel)
     return uit;
 }
 
+namespace {
+// A write killed half-way leaves its new file under a temporary name beside the
+// old one (scores1.dat.AbC123); the next write that succeeds clears it away.
+void ruimRestenOp(const QString &pad)
+{
+    const QFileInfo info(pad);
+    QDir map = info.dir();
+    const QStringList resten = map.entryList({info.fileName() + QStringLiteral(".??????")},
+                                             QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &rest : resten)
+        map.remove(rest);
+}
+} // namespace
+
 bool schrijfScoresBestand(const QString &pad, const ScoreTabel &tabel)
 {
     if (!QDir().mkpath(QFileInfo(pad).absolutePath()))
@@ -181,7 +195,10 @@ bool schrijfScoresBestand(const QString &pad, const ScoreTabel &tabel)
         bestand.cancelWriting();
         return false;
     }
-    return bestand.commit();
+    if (!bestand.commit())
+        return false;
+    ruimRestenOp(pad);
+    return true;
 }
 
 void voegScoreIn(ScoreTabel &tabel, const QString &naam, double score, double niveau)

@@ -40,7 +40,8 @@ void leesScoresBestand(const QString &pad, ScoreTabel &tabel);
 QByteArray schrijfScores(const ScoreTabel &tabel);
 // Creates the folder when needed and replaces the file in one step (a new file
 // renamed over the old one), so a failed write never costs the old top ten.
-// False when nothing could be written; the old file then stays as it was.
+// False when nothing could be written; the old file then stays as it was. A
+// successful write removes what an earlier, killed write left beside the file.
 bool schrijfScoresBestand(const QString &pad, const ScoreTabel &tabel);
 
 // Enters the score when it beats row 10; among equal scores the older entry stays above.

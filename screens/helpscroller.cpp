@@ -16,7 +16,13 @@ QStringList leesRegels(QByteArrayView bytes)
         qsizetype cr = bytes.indexOf('\r', pos);
         if (cr < 0)
             cr = n;
-        regels.append(tekst::vanCp1252(bytes.sliced(pos, cr - pos)));
+        qsizetype begin = pos;
+        qsizetype lengte = cr - pos;
+        if (lengte > MaxTekens) {
+            begin += (lengte - MaxTekens) / 2;
+            lengte = MaxTekens;
+        }
+        regels.append(tekst::vanCp1252(bytes.sliced(begin, lengte)));
         pos = cr + 1;
         if (pos < n && bytes[pos] == '\n')
             ++pos;

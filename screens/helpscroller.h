@@ -20,8 +20,14 @@ inline constexpr int H = 277;
 inline constexpr int Regelafstand = 18;
 inline constexpr int MaxRegels = 3000;
 
+// Longest line kept. A line is centred and cut off on both sides, so of a longer
+// one only its middle can ever show; measuring and drawing all of it every tick
+// would freeze the screen on a big file without CRs.
+inline constexpr int MaxTekens = 1000;
+
 // The lines of Help.txt (Windows-1252). CR LF or a lone CR ends a line and is not
-// part of it; a lone LF stays in the line. At most MaxRegels lines; the rest is not read.
+// part of it; a lone LF stays in the line. At most MaxRegels lines; the rest is not
+// read. Of a line longer than MaxTekens the middle MaxTekens characters are kept.
 QStringList leesRegels(QByteArrayView bytes);
 
 // Top of line i (1-based).

@@ -1,0 +1,33 @@
+// Any bytes as a word list: the reader stays inside its table, counts what it
+// read, and fails only on an open quote at the end.
+
+#include "woordlijst.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    // A tiny list reaches its capacity; the largest one reads most inputs whole.
+    for (int capaciteit : {3, 2884}) {
+        WoordLijst lijst(QStringLiteral("woord7.dat"), capaciteit);
+        const int code = lijst.leesUit(bytes);
+        if (code != 0 && code != WoordLijst::VoorbijEinde)
+            std::abort();
+        if (lijst.AantalWoorden < 0 || lijst.AantalWoorden > capaciteit)
+            std::abort();
+        if (lijst.Woorden.size() != std::size_t(capaciteit) + 1 || !lijst.Woorden[0].isEmpty())
+            std::abort();
+        // One byte is one character, and no field spans more than the input.
+        for (int i = 1; i <= lijst.AantalWoorden; ++i)
+            if (lijst.Woorden[std::size_t(i)].size() > bytes.size())
+                std::abort();
+        // A second load over the first one never counts more than it reads.
+        const int opnieuw = lijst.leesUit(bytes);
+        if (opnieuw != code)
+            std::abort();
+    }
+    return 0;
+}
