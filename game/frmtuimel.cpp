@@ -29,6 +29,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 const QColor kAchtergrond(0xE0, 0xE0, 0xE0);
 
@@ -246,9 +249,9 @@ void frmTuimel::ZetBeginstand()
 
     AantalOefeningen = instellingen->aantalOefeningen();
     LetterKeuze = instellingen->letterKeuze();
-    const int interval = instellingen->snel() ? 15 : 40;
+    m_tikInterval = instellingen->snel() ? 15 : 40;
     for (QTimer *t : tmrWoord)
-        t->setInterval(interval);
+        t->setInterval(m_tikInterval);
     txtNiveau = QString::number(LetterKeuze);
 
     Toetsen = 0;
@@ -281,9 +284,26 @@ void frmTuimel::ZetBeginstand()
 
 void frmTuimel::StopTimers()
 {
-    for (QTimer *t : tmrWoord)
+    for (QTimer *t : tmrWoord) {
         t->stop();
+        t->setInterval(m_tikInterval);
+    }
     m_gepauzeerdBeen = 0;
+}
+
+void frmTuimel::startValKlok()
+{
+    m_valKlok.start();
+    m_valTikken = 0;
+}
+
+int frmTuimel::wachtTotVolgendeTik() const
+{
+    if (!m_valKlok.isValid())
+        return m_tikInterval;
+    const qint64 verwacht = qint64(m_valTikken + 1) * m_tikInterval * 1000000;
+    const qint64 rest = verwacht - m_valKlok.nsecsElapsed();
+    return int(std::clamp<qint64>((rest + 500000) / 1000000, 0, m_tikInterval));
 }
 
 void frmTuimel::tmrTitel_Timer()
@@ -335,6 +355,7 @@ void frmTuimel::NieuweOefening()
     zetTekst(lblWoord, woordRegel());
     lblWoord->show();
     tmrWoord[0]->start();
+    startValKlok();
     Toetsen = 0;
     txtAntwoord->show();
     txtAntwoord->setEnabled(true);
@@ -366,13 +387,25 @@ QString frmTuimel::woordRegel() const
 
 void frmTuimel::tmrWoord_Timer(int been)
 {
+    QTimer *eigen = tmrWoord[std::size_t(been - 1)];
+    ++m_valTikken;
     const bool klaar = val::tik(been, woordLinks, woordBoven);
     zetWoordPlaats();
-    if (!klaar)
+    if (!klaar) {
+        // A timer started anew at a hand-over (or thrown off by a very late tick)
+        // is brought back to the fall's rhythm; on it, Qt keeps it there itself.
+        if (eigen->isActive()) {
+            const int wacht = wachtTotVolgendeTik();
+            if (eigen->interval() != m_tikInterval || std::abs(eigen->remainingTime() - wacht) > 1)
+                eigen->start(wacht);
+        }
         return;
+    }
     if (been < val::AantalBenen) {
-        tmrWoord[std::size_t(been - 1)]->stop();
-        tmrWoord[std::size_t(been)]->start();
+        eigen->stop();
+        // Its first tick comes when the fall's next one is due, not a whole
+        // interval after this one, which may itself have come late.
+        tmrWoord[std::size_t(been)]->start(wachtTotVolgendeTik());
         return;
     }
 
@@ -429,7 +462,8 @@ void frmTuimel::Hervat()
 {
     if (!WoordValt || m_gepauzeerdBeen == 0)
         return;
-    tmrWoord[std::size_t(m_gepauzeerdBeen - 1)]->start();
+    tmrWoord[std::size_t(m_gepauzeerdBeen - 1)]->start(m_tikInterval);
+    startValKlok();
     m_gepauzeerdBeen = 0;
 }
 

@@ -12,6 +12,7 @@
 #include "woordlijst.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPixmap>
 #include <QWidget>
@@ -133,6 +134,9 @@ protected:
 private:
     void bouwOp();
     void zetWoordPlaats();
+    void startValKlok();
+    // Milliseconds until the fall's next tick is due (0 .. one interval).
+    int wachtTotVolgendeTik() const;
     void toonWoord();
     void speel(const QByteArray &geluid);
     QString woordRegel() const;
@@ -140,6 +144,13 @@ private:
 
     Omgeving &m_omg;
     int m_gepauzeerdBeen = 0;
+    // The fall keeps one rhythm over all thirteen legs: ticks are due at whole
+    // intervals after the clock was (re)started, whichever timer delivers them.
+    // A leg timer's interval differs from m_tikInterval only while it makes up
+    // for a hand-over.
+    int m_tikInterval = 40;
+    QElapsedTimer m_valKlok;
+    int m_valTikken = 0;
     struct Gedecodeerd {
         QPixmap beeld;
         qint64 grootte = -1;
