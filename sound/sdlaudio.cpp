@@ -108,6 +108,10 @@ bool SdlMidiSpeler::laad()
     m_geladenPad = m_pad;
     m_geladenTijd = info.lastModified();
     m_geladenGrootte = info.size();
+    // The mixer crashes on a folder in place of the tune (it opens fine and then
+    // fails every read), and a pipe would never end: only plain files are played.
+    if (!info.isFile())
+        return false;
     m_muziek = Mix_LoadMUS(QFile::encodeName(m_pad).constData());
     return m_muziek != nullptr;
 }
