@@ -31,8 +31,9 @@ SdlAudio::SdlAudio()
         }
     }
     Mix_Init(MIX_INIT_MID);
-    // A short buffer keeps the wait after an effect within one mixer period.
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 512) != 0) {
+    // 1024 frames (23 ms) keep the wait after an effect within 25 ms, while the
+    // mixer wakes only 43 times a second when nothing plays (512 cost twice that).
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
