@@ -1,6 +1,7 @@
 #include "tekst.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <array>
 
 namespace tekst {
@@ -64,6 +65,12 @@ QString regels(const QStringList &lines)
 
 bool leesBestand(const QString &path, QByteArray &out, int *foutcode)
 {
+    // Only regular files: opening a named pipe would wait for a writer for ever.
+    if (!QFileInfo(path).isFile()) {
+        if (foutcode)
+            *foutcode = int(QFileDevice::OpenError);
+        return false;
+    }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         if (foutcode)

@@ -7,6 +7,7 @@
 #include "vormhulp.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QImageReader>
@@ -100,8 +101,9 @@ frmEinde::frmEinde(Omgeving &omgeving, QWidget *ouder)
     Line2 = maakLijn("Line2", QRect(tw(12000), tw(-120), 2, tw(8520)));
 
     // Only the first frame of the picture; a missing file leaves the control empty.
-    QImageReader lezer(m_omg.paden.beeld(QStringLiteral("monster2.gif")));
-    const QImage eerste = lezer.read();
+    const QString pad = m_omg.paden.beeld(QStringLiteral("monster2.gif"));
+    QImageReader lezer(pad);
+    const QImage eerste = QFileInfo(pad).isFile() ? lezer.read() : QImage();
     if (!eerste.isNull())
         imgEinde->zetBeeld(QPixmap::fromImage(eerste));
 

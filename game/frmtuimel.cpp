@@ -214,7 +214,7 @@ QPixmap frmTuimel::beeld(const QString &naam)
 {
     const QString pad = m_omg.paden.beeld(naam);
     const QFileInfo info(pad);
-    if (!info.exists())
+    if (!info.isFile())
         return QPixmap();
     const qint64 tijd = info.lastModified().toMSecsSinceEpoch();
     auto it = m_beelden.find(pad);

@@ -80,7 +80,8 @@ void WoordLijst::LeesWoorden(const Paden &paden, Dialogen &dialogen, QWidget *ou
     const QString pad = paden.data(bestand);
     int code = 0;
     QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly)) {
+    // Only a regular file is read: a named pipe would hold the game waiting for a writer.
+    if (!QFileInfo(pad).isFile() || !f.open(QIODevice::ReadOnly)) {
         AantalWoorden = 0;
         const QFileInfo info(pad);
         if (!info.dir().exists())
