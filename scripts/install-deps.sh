@@ -10,7 +10,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-translations-l10n qt6-qpa-plugins \
   libgl-dev libxkbcommon-dev \
-  libsdl2-dev libsdl2-mixer-dev libsdl2-mixer-2.0-0 libfluidsynth3 timgm6mb-soundfont \
+  libsdl2-dev libsdl2-mixer-dev libsdl2-mixer-2.0-0 libfluidsynth-dev libfluidsynth3 timgm6mb-soundfont \
   fonts-liberation2 fonts-dejavu-core \
   xvfb xauth openbox xdotool x11-utils imagemagick \
   >/dev/null

@@ -2,9 +2,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
 
 namespace {
 // General MIDI sound fonts that Debian ships; the first one found is used.
@@ -13,7 +19,117 @@ const char *const kSoundfonts[] = {
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
     "/usr/share/sounds/sf2/default-GM.sf2",
 };
+
+// SDL_SOUNDFONTS (colon-separated, as SDL2_mixer reads it) goes before Debian's fonts.
+QStringList soundfonts()
+{
+    QStringList lijst = qEnvironmentVariable("SDL_SOUNDFONTS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const char *sf : kSoundfonts)
+        lijst << QString::fromLatin1(sf);
+    return lijst;
+}
+
+quint32 be32(const QByteArray &b, int i)
+{
+    return quint32(uchar(b[i])) << 24 | quint32(uchar(b[i + 1])) << 16 | quint32(uchar(b[i + 2])) << 8
+        | quint32(uchar(b[i + 3]));
+}
+
+// The header and track chunks of a standard MIDI file, and nothing after them:
+// junk appended to a tune is never read, and a file that is not MIDI at all
+// (or a folder, or a pipe) gives nothing, so the synthesizer never sees it.
+QByteArray leesMidi(const QString &pad)
+{
+    const QFileInfo info(pad);
+    QFile f(pad);
+    if (!info.isFile() || !f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray uit = f.read(14);
+    if (uit.size() < 14 || !uit.startsWith("MThd") || be32(uit, 4) < 6)
+        return {};
+    uit += f.read(qint64(be32(uit, 4)) - 6);
+    int sporen = (uchar(uit[10]) << 8) | uchar(uit[11]);
+    while (sporen > 0) {
+        const QByteArray kop = f.read(8);
+        if (kop.size() < 8)
+            break;
+        const qint64 lengte = std::min<qint64>(be32(kop, 4), f.size() - f.pos());
+        uit += kop + f.read(lengte);
+        if (kop.startsWith("MTrk"))
+            --sporen;
+    }
+    return uit;
+}
 } // namespace
+
+// The synthesizer and the players on it. The mixer's audio thread renders it
+// while the game thread makes and removes players: `slot` keeps them apart.
+// (SDL2_mixer opens its own device, not the one SDL_LockAudio() locks.)
+struct SdlAudio::Synth {
+    fluid_settings_t *settings = nullptr;
+    fluid_synth_t *synth = nullptr;
+    std::mutex slot;
+    std::vector<fluid_player_t *> spelers;
+    int kanalen = 2;
+    bool zwevend = false; // float samples in place of 16-bit ones
+    int rate = 44100;
+    // Frames still to render after the last note, so the reverb dies away.
+    int naklank = 0;
+    // Set by stop: the next block is rendered (so the synthesizer carries out the
+    // sounds-off) but not heard, and the reverb is not left to ring.
+    bool stil = false;
+
+    ~Synth()
+    {
+        if (synth)
+            delete_fluid_synth(synth);
+        if (settings)
+            delete_fluid_settings(settings);
+    }
+
+    bool spelend()
+    {
+        for (fluid_player_t *p : spelers) {
+            if (fluid_player_get_status(p) == FLUID_PLAYER_PLAYING)
+                return true;
+        }
+        return false;
+    }
+
+    // The mixer's music slot. The stream arrives as silence; the effects are
+    // mixed over it afterwards.
+    static void SDLCALL vul(void *udata, Uint8 *stream, int len)
+    {
+        auto &s = *static_cast<Synth *>(udata);
+        std::lock_guard slot(s.slot);
+        const int frames = len / (s.kanalen * (s.zwevend ? 4 : 2));
+        const bool spelend = s.spelend();
+        if (s.stil && !spelend) {
+            s.schrijf(stream, frames);
+            SDL_memset(stream, 0, size_t(len));
+            s.stil = false;
+            s.naklank = 0;
+            return;
+        }
+        s.stil = false;
+        if (spelend || fluid_synth_get_active_voice_count(s.synth) > 0)
+            s.naklank = s.rate;
+        else if (s.naklank <= 0)
+            return; // nothing sounds: leave the silence and spare the CPU
+        else
+            s.naklank -= frames;
+        s.schrijf(stream, frames);
+    }
+
+    void schrijf(Uint8 *stream, int frames)
+    {
+        const int r = kanalen > 1 ? 1 : 0;
+        if (zwevend)
+            fluid_synth_write_float(synth, frames, stream, 0, kanalen, stream, r, kanalen);
+        else
+            fluid_synth_write_s16(synth, frames, stream, 0, kanalen, stream, r, kanalen);
+    }
+};
 
 SdlAudio::SdlAudio()
 {
@@ -22,15 +138,6 @@ SdlAudio::SdlAudio()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
-    if (!qEnvironmentVariableIsSet("SDL_SOUNDFONTS")) {
-        for (const char *sf : kSoundfonts) {
-            if (QFile::exists(QString::fromLatin1(sf))) {
-                Mix_SetSoundFonts(sf);
-                break;
-            }
-        }
-    }
-    Mix_Init(MIX_INIT_MID);
     // 1024 frames (23 ms) keep the wait after an effect within 25 ms, while the
     // mixer wakes only 43 times a second when nothing plays (512 cost twice that).
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
@@ -44,11 +151,58 @@ SdlAudio::~SdlAudio()
 {
     if (m_open) {
         Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        // Once the hook is gone the audio thread no longer touches the synthesizer.
+        Mix_HookMusic(nullptr, nullptr);
+        m_synth.reset();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+}
+
+SdlAudio::Synth *SdlAudio::synth()
+{
+    if (m_synth || m_synthGeprobeerd || !m_open)
+        return m_synth.get();
+    m_synthGeprobeerd = true;
+
+    int rate = 0;
+    int kanalen = 0;
+    Uint16 formaat = 0;
+    if (!Mix_QuerySpec(&rate, &formaat, &kanalen) || kanalen < 1
+        || (formaat != AUDIO_S16SYS && formaat != AUDIO_F32SYS))
+        return nullptr;
+    auto s = std::make_unique<Synth>();
+    s->kanalen = kanalen;
+    s->zwevend = formaat == AUDIO_F32SYS;
+    s->rate = rate;
+    s->settings = new_fluid_settings();
+    if (!s->settings)
+        return nullptr;
+    // A child's tune needs far fewer than the 256 voices FluidSynth sets aside by
+    // default, and loading only the instruments a tune chooses keeps most of the
+    // sound font out of memory.
+    fluid_settings_setint(s->settings, "synth.polyphony", 64);
+    fluid_settings_setint(s->settings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setnum(s->settings, "synth.sample-rate", rate);
+    // FluidSynth's default gain of 0.2 leaves the tunes far below the effects.
+    fluid_settings_setnum(s->settings, "synth.gain", 1.0);
+    s->synth = new_fluid_synth(s->settings);
+    if (!s->synth)
+        return nullptr;
+    bool font = false;
+    for (const QString &sf : soundfonts()) {
+        if (QFileInfo(sf).isFile()
+            && fluid_synth_sfload(s->synth, QFile::encodeName(sf).constData(), 1) != FLUID_FAILED) {
+            font = true;
+            break;
+        }
+    }
+    if (!font)
+        return nullptr;
+    m_synth = std::move(s);
+    Mix_HookMusic(&Synth::vul, m_synth.get());
+    return m_synth.get();
 }
 
 void SdlWavSpeler::speel(const QByteArray &wav)
@@ -72,10 +226,7 @@ void SdlWavSpeler::speel(const QByteArray &wav)
 
 SdlMidiSpeler::~SdlMidiSpeler()
 {
-    if (m_muziek) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(m_muziek);
-    }
+    verwijderSpeler();
 }
 
 void SdlMidiSpeler::zetBestandsnaam(const QString &pad)
@@ -90,45 +241,65 @@ void SdlMidiSpeler::zetAfspeelAantal(int aantal)
 
 int SdlMidiSpeler::afspeelStatus()
 {
-    if (!m_audio.open())
+    // The player's status is an atomic, safe to read while the audio thread plays.
+    if (!m_speler)
         return Gestopt;
-    return Mix_PlayingMusic() ? Speelt : Gestopt;
+    return fluid_player_get_status(m_speler) == FLUID_PLAYER_PLAYING ? Speelt : Gestopt;
 }
 
 bool SdlMidiSpeler::laad()
 {
     const QFileInfo info(m_pad);
-    if (m_muziek && m_geladenPad == m_pad && info.lastModified() == m_geladenTijd
-        && info.size() == m_geladenGrootte)
-        return true;
-    if (m_muziek) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(m_muziek);
-        m_muziek = nullptr;
+    if (m_geladenPad != m_pad || info.lastModified() != m_geladenTijd || info.size() != m_geladenGrootte) {
+        m_geladenPad = m_pad;
+        m_geladenTijd = info.lastModified();
+        m_geladenGrootte = info.size();
+        m_deuntje = leesMidi(m_pad);
     }
-    m_geladenPad = m_pad;
-    m_geladenTijd = info.lastModified();
-    m_geladenGrootte = info.size();
-    // The mixer crashes on a folder in place of the tune (it opens fine and then
-    // fails every read), and a pipe would never end: only plain files are played.
-    if (!info.isFile())
-        return false;
-    m_muziek = Mix_LoadMUS(QFile::encodeName(m_pad).constData());
-    return m_muziek != nullptr;
+    return !m_deuntje.isEmpty();
+}
+
+void SdlMidiSpeler::verwijderSpeler()
+{
+    if (!m_speler)
+        return;
+    SdlAudio::Synth &s = *m_audio.m_synth;
+    std::lock_guard slot(s.slot);
+    fluid_player_stop(m_speler);
+    s.spelers.erase(std::remove(s.spelers.begin(), s.spelers.end(), m_speler), s.spelers.end());
+    delete_fluid_player(m_speler);
+    m_speler = nullptr;
+    // The notes that were sounding end now, not after their release.
+    fluid_synth_all_sounds_off(s.synth, -1);
+    s.stil = true;
 }
 
 void SdlMidiSpeler::speel()
 {
     if (!m_audio.open() || m_pad.isEmpty())
         return;
+    verwijderSpeler();
     if (!laad())
         return;
-    // SDL2_mixer plays the music `loops` times in all (0 and 1 both mean once).
-    Mix_PlayMusic(m_muziek, m_aantal < 1 ? 1 : m_aantal);
+    SdlAudio::Synth *s = m_audio.synth();
+    if (!s)
+        return;
+    std::lock_guard slot(s->slot);
+    fluid_player_t *speler = new_fluid_player(s->synth);
+    if (!speler)
+        return;
+    if (fluid_player_add_mem(speler, m_deuntje.constData(), size_t(m_deuntje.size())) != FLUID_OK) {
+        delete_fluid_player(speler);
+        return;
+    }
+    // FluidSynth plays the tune `loop` times in all; below 1 would mean for ever.
+    fluid_player_set_loop(speler, std::max(1, m_aantal));
+    s->spelers.push_back(speler);
+    fluid_player_play(speler);
+    m_speler = speler;
 }
 
 void SdlMidiSpeler::stop()
 {
-    if (m_audio.open())
-        Mix_HaltMusic();
+    verwijderSpeler();
 }

@@ -1,12 +1,20 @@
 #pragma once
-// SDL2_mixer behind the two players. Without an audio device the game runs
-// silently: effects return at once and the music reads as stopped.
+// SDL2_mixer and FluidSynth behind the two players. Without an audio device the
+// game runs silently: effects return at once and the music reads as stopped.
+//
+// Effects play on the mixer's channels. Tunes play through one FluidSynth
+// synthesizer that lives as long as the SdlAudio: it is made when the first tune
+// is played, loads the sound font once (samples only as instruments are chosen)
+// and renders into the mixer's music slot, under the effects.
 
 #include "speler.h"
 
+#include <QByteArray>
 #include <QDateTime>
 
-struct _Mix_Music;
+#include <memory>
+
+typedef struct _fluid_player_t fluid_player_t;
 
 class SdlAudio {
 public:
@@ -18,7 +26,14 @@ public:
     bool open() const { return m_open; }
 
 private:
+    friend class SdlMidiSpeler;
+    struct Synth;
+    // The synthesizer, made on first use; null without a device or a sound font.
+    Synth *synth();
+
     bool m_open = false;
+    bool m_synthGeprobeerd = false;
+    std::unique_ptr<Synth> m_synth;
 };
 
 class SdlWavSpeler final : public WavSpeler {
@@ -30,6 +45,8 @@ private:
     SdlAudio &m_audio;
 };
 
+// Each play makes a fresh FluidSynth player on the shared synthesizer, so that
+// the tune starts from its beginning with its full play count; stop removes it.
 class SdlMidiSpeler final : public MidiSpeler {
 public:
     explicit SdlMidiSpeler(SdlAudio &audio) : m_audio(audio) {}
@@ -43,13 +60,14 @@ public:
 
 private:
     bool laad();
+    void verwijderSpeler();
 
     SdlAudio &m_audio;
     QString m_pad;
     int m_aantal = 1;
-    // Loading a tune builds a new synthesizer: keep the loaded one while its file
-    // is the same and unchanged.
-    _Mix_Music *m_muziek = nullptr;
+    fluid_player_t *m_speler = nullptr;
+    // The tune's bytes, read again only when its file has changed.
+    QByteArray m_deuntje;
     QString m_geladenPad;
     QDateTime m_geladenTijd;
     qint64 m_geladenGrootte = -1;
