@@ -215,7 +215,10 @@ void SdlWavSpeler::speel(const QByteArray &wav)
     Mix_Chunk *chunk = Mix_LoadWAV_RW(rw, 1);
     if (!chunk)
         return;
-    const int kanaal = Mix_PlayChannel(-1, chunk, 0);
+    // The game's effects last about a second; a damaged header claiming a tiny sample rate would
+    // otherwise hold the game for minutes.
+    constexpr int kLangsteEffectMs = 10000;
+    const int kanaal = Mix_PlayChannelTimed(-1, chunk, 0, kLangsteEffectMs);
     if (kanaal >= 0) {
         // The effect holds the game until it has been heard to its end.
         while (Mix_Playing(kanaal))
