@@ -35,15 +35,9 @@
 namespace {
 const QColor kAchtergrond(0xE0, 0xE0, 0xE0);
 
-QPushButton *maakKnop(QWidget *ouder, const char *naam, const QString &tekst, QRect plaats, QColor kleur)
+QPushButton *maakSpelKnop(QWidget *ouder, const char *naam, const QString &tekst, QRect plaats, QColor kleur)
 {
-    auto *k = new QPushButton(tekst, ouder);
-    k->setObjectName(QLatin1String(naam));
-    k->setGeometry(plaats);
-    k->setFont(arial(21.75, false));
-    QPalette pal = k->palette();
-    pal.setColor(QPalette::Button, kleur);
-    k->setPalette(pal);
+    QPushButton *k = maakKnop(ouder, naam, tekst, plaats, kleur, arial(21.75, false));
     // Typing stays in the answer box.
     k->setFocusPolicy(Qt::NoFocus);
     return k;
@@ -167,15 +161,15 @@ void frmTuimel::bouwOp()
     }
     txtAntwoord->installEventFilter(this);
 
-    cmdControleer = maakKnop(this, "cmdControleer", QStringLiteral("Juist ?"), twRect(480, 1440, 1695, 735),
+    cmdControleer = maakSpelKnop(this, "cmdControleer", QStringLiteral("Juist ?"), twRect(480, 1440, 1695, 735),
                              QColor(0xFF, 0xFF, 0x00));
     cmdControleer->hide();
     cmdControleer->setEnabled(false);
-    cmdWissen = maakKnop(this, "cmdWissen", QStringLiteral("Wissen"), twRect(2520, 1440, 1695, 735),
+    cmdWissen = maakSpelKnop(this, "cmdWissen", QStringLiteral("Wissen"), twRect(2520, 1440, 1695, 735),
                          QColor(0x00, 0xFF, 0xFF));
     cmdWissen->hide();
     cmdWissen->setEnabled(false);
-    cmdStarten = maakKnop(this, "cmdStarten", QStringLiteral("Starten"), twRect(5040, 2160, 1695, 735),
+    cmdStarten = maakSpelKnop(this, "cmdStarten", QStringLiteral("Starten"), twRect(5040, 2160, 1695, 735),
                           QColor(0xFF, 0xFF, 0x00));
 
     instellingen = new InstellingenPaneel(this);

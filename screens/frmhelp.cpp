@@ -3,6 +3,7 @@
 #include "helpscroller.h"
 #include "tekst.h"
 #include "twips.h"
+#include "vormhulp.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -51,14 +52,8 @@ frmHelp::frmHelp(const Paden &paden, QWidget *ouder)
     picEinde = new HelpVlak(this);
     picEinde->setGeometry(twRect(0, 0, 8415, 4215));
 
-    cmdEinde = new QPushButton(QStringLiteral("Sluiten"), this);
-    cmdEinde->setGeometry(twRect(3720, 4320, 1215, 495));
-    QFont knop(QStringLiteral("Arial"));
-    knop.setPointSizeF(15.75);
-    cmdEinde->setFont(knop);
-    QPalette knopPal = cmdEinde->palette();
-    knopPal.setColor(QPalette::Button, QColor(0x00, 0xFF, 0xFF));
-    cmdEinde->setPalette(knopPal);
+    cmdEinde = maakKnop(this, "cmdEinde", QStringLiteral("Sluiten"), twRect(3720, 4320, 1215, 495),
+                        QColor(0x00, 0xFF, 0xFF), arial(15.75, false));
     connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
 
     // Arial 12 point bold, held in pixels so the pitch of 18 fits any density.

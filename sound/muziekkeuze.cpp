@@ -1,6 +1,7 @@
 #include "muziekkeuze.h"
 
 #include "twips.h"
+#include "vormhulp.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,10 +36,7 @@ MuziekKeuze::MuziekKeuze(QWidget *ouder)
 {
     setObjectName(QStringLiteral("fraMuziek"));
     setGeometry(twRect(240, 3840, 2295, 3495));
-    QFont kader(QStringLiteral("Arial"));
-    kader.setPointSizeF(12);
-    kader.setBold(true);
-    setFont(kader);
+    setFont(arial(12, true));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));

@@ -1,6 +1,7 @@
 #include "instellingen.h"
 
 #include "twips.h"
+#include "vormhulp.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,9 +17,7 @@ QGroupBox *maakFrame(QWidget *vorm, const char *naam, const QString &titel, int 
     auto *f = new QGroupBox(titel, vorm);
     f->setObjectName(QLatin1String(naam));
     f->setGeometry(twRect(1560, top, 3135, hoogte));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(14.25);
-    f->setFont(font);
+    f->setFont(arial(14.25, false));
     f->setAutoFillBackground(true);
     QPalette pal = f->palette();
     pal.setColor(QPalette::Window, kGeel);
@@ -35,10 +34,7 @@ Knop *maakKeuze(QGroupBox *frame, const char *naam, const QString &tekst, int li
     auto *k = new Knop(tekst, frame);
     k->setObjectName(QLatin1String(naam));
     k->setGeometry(twRect(links, top, breedte, hoogte));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(15.75);
-    font.setBold(true);
-    k->setFont(font);
+    k->setFont(arial(15.75, true));
     k->setAutoFillBackground(true);
     QPalette pal = k->palette();
     pal.setColor(QPalette::Window, kGeel);
@@ -76,15 +72,8 @@ InstellingenPaneel::InstellingenPaneel(QWidget *vorm)
     opt3 = maakKeuze<QRadioButton>(fraInstellen2, "opt3", QStringLiteral("30"), 2280, 360, 735, 390);
     opt1->setChecked(true);
 
-    cmdInstellen = new QPushButton(QStringLiteral("Sluiten"), fraInstellen2);
-    cmdInstellen->setObjectName(QStringLiteral("cmdInstellen"));
-    cmdInstellen->setGeometry(twRect(1080, 840, 1095, 495));
-    QFont knop(QStringLiteral("Arial"));
-    knop.setPointSizeF(15.75);
-    cmdInstellen->setFont(knop);
-    QPalette pal = cmdInstellen->palette();
-    pal.setColor(QPalette::Button, QColor(0x00, 0xFF, 0x00));
-    cmdInstellen->setPalette(pal);
+    cmdInstellen = maakKnop(fraInstellen2, "cmdInstellen", QStringLiteral("Sluiten"), twRect(1080, 840, 1095, 495),
+                            QColor(0x00, 0xFF, 0x00), arial(15.75, false));
     cmdInstellen->setFocusPolicy(Qt::NoFocus);
 }
 

@@ -1,6 +1,7 @@
 #include "vormhulp.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 QFont arial(qreal punten, bool vet)
 {
@@ -20,6 +21,19 @@ QLabel *maakLabel(QWidget *ouder, const char *naam, const QString &tekst, QColor
     l->setPalette(pal);
     l->setAttribute(Qt::WA_NoMousePropagation);
     return l;
+}
+
+QPushButton *maakKnop(QWidget *ouder, const char *naam, const QString &tekst, const QRect &plaats, QColor kleur,
+                      const QFont &font)
+{
+    auto *k = new QPushButton(tekst, ouder);
+    k->setObjectName(QLatin1String(naam));
+    k->setGeometry(plaats);
+    k->setFont(font);
+    QPalette pal = k->palette();
+    pal.setColor(QPalette::Button, kleur);
+    k->setPalette(pal);
+    return k;
 }
 
 void vulAchtergrond(QWidget *w, QColor kleur)
