@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tuimel: a word tumbles down; type it before it reaches the bottom.
 
 #include "dialogen.h"

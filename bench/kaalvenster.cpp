@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest Qt 6 window worth comparing with: one label, nothing else.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and prints, in milliseconds, the time from just before its
 // exec to the moment the X server reports that the program mapped its first
 // top-level window; then ends the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own figures, each measured on the real code: the game form with its
 // thirteen fall timers ticking in a running event loop, its answer box, the help
 // scroller's tick, a word list, the score cycle of a right answer and the WAV player.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every modal box of the game passes through this seam: the game shows real
 // dialogs, tests read and answer them without a screen.

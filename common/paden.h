@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game finds its files. Everything is relative to the program's own folder:
 // the data folders lie beside it (build folder, portable copy) or, installed, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's text files are single-byte Windows-1252 with CR LF line ends.
 // These helpers are the only place where bytes and text meet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random draws: r is uniform in [0, 1); a whole number from 1 to k is Int(r * k + 1).
 // One generator, seeded once from a random source, serves every draw; tests give

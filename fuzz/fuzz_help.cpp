@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as Help.txt: at most 3000 lines, none holding a CR or longer than
 // the longest kept, and together they hold every byte read apart from the line
 // ends unless a line was shortened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as scores1.dat: the reader never fails, and whatever table it
 // makes is written as ten records that read back as the same table.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a word list: the reader stays inside its table, counts what it
 // read, and fails only on an open quote at the end.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The end screen: thanks the player by name and ends the program 3500 ms after
 // it was loaded, whatever happens meanwhile.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash: shown first; three seconds later it starts the music host, opens
 // the game form, asks the player's name and closes itself. The sequence runs

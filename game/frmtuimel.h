@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game form: the play field, the answer box, the buttons, the icon bar, the
 // settings panel and music chooser, and all state of a series.

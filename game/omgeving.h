@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the windows of the game share: the outside pieces (dialogs, players, the
 // random source, where files are), the player's name, and the one instance of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An image control: shows its picture stretched to its size, or nothing but its
 // border, letting what lies below show through.

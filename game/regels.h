@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the game form that need no window: the fall path, the title, the
 // points and the wrapping of the end screen's message.

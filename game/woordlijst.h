@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One word list: its file, a table of fixed capacity and the number of words read
 // by the last load. The table is not emptied between loads; entry 0 is never used.

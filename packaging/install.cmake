@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installed layout: bin/tuimel with its data in share/tuimel, which the program
 # finds as ../share/tuimel from its own folder. Only relative paths: the same
 # tree works under any prefix and in a package.

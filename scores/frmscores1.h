@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scores screen: the top ten as the file holds it, shown on the way out.
 //

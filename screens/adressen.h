@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The maker's addresses on the about screen. A distributor sets them when
 // building (TUIMEL_CONTACT_ADRES, TUIMEL_REACTIE_ADRES, TUIMEL_WEBSITE).

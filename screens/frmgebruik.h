@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about screen: the maker's logo, a mail link, a web link and the usage
 // agreement. It opens maximised without title-bar buttons; its one button emits

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help screen: Help.txt scrolls up over a blue gradient, one pixel per 100 ms
 // tick, pass after pass, for as long as the window is open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the help scroller, free of any window: how Help.txt becomes lines,
 // where line i stands for a given BeginY, the colour a line takes at its height,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hidden music host: created at start-up, never shown. Its player plays every
 // tune 20 times in a row; txtMuziek holds the chosen tune number as text.

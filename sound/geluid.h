@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three effects: read whole into memory at every reset of the game form and
 // played, while sounds are on, to their end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The music chooser fraMuziek on the game form: seven options, each carrying its
 // tune number as a tag, and "O.K.". The game form wires the clicks.

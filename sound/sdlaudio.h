@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SDL2_mixer and FluidSynth behind the two players. Without an audio device the
 // game runs silently: effects return at once and the music reads as stopped.

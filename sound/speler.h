@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two players the game drives. The game plays through SDL2_mixer; tests use
 // recording fakes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The icon bar on its light-yellow band. Built on the game form between the
 // picture-like controls, so that the icons lie above the band and the band above

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings panel: four frames on the game form, always shown and hidden
 // together. The game form's reset reads the settings; nothing stores them.

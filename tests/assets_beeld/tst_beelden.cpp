@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures in the source tree: they decode, have the sizes the forms expect,
 // and keep the properties the game relies on (readable word, see-through parts).
 #include <QCryptographicHash>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data files that ship beside the program: the four word lists, the help
 // text and the usage agreement, checked as they are in the source tree.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The effects and tunes in the source tree: the mixer can load every one of them,
 // the effects are short 16-bit PCM files that start and end quietly, and the
 // tunes are standard MIDI files of a length that suits playing them on repeat.

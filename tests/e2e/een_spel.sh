@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One whole game as a player plays it, with real key presses and clicks on a real
 # (virtual) screen: name, Starten, the word, "Juist ?", the messages, the quit
 # icon, the top ten, and the program ending by itself.

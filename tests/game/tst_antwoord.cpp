@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing the answer, judging it, the points and the end of a series.
 
 #include "frmscores1.h"

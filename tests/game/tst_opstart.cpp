@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the name, the title and the reset of the game form.
 
 #include "frmintro.h"

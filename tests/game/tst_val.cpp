@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting up an exercise and the fall of the word along its thirteen legs.
 
 #include "frmtuimel.h"

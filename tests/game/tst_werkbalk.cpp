@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon bar, the settings panel, the music chooser and quitting.
 
 #include "frmeinde.h"

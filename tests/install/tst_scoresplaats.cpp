@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game finds its data and keeps the top ten, in a portable copy and
 // installed (bin/ beside share/tuimel), and when the Data folder is read-only.
 

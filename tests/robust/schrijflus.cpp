@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the top ten again and again, each time a different table, until it is
 // killed. After every write it prints the number of the table it wrote.
 //   schrijflus <scores file> <first table number>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The top ten survives being killed at any moment: a process writes it in a loop
 // and is killed with SIGKILL, again and again, at random moments. After every
 // kill the file holds ten whole records of one table, and what a killed write

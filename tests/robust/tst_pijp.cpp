@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A named pipe in place of a data file: nothing may wait for a writer that never comes.
 
 #include "frmeinde.h"

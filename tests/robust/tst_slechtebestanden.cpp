@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad files under the game form and the end screen: word lists, the top ten,
 // pictures and effects, each missing, empty, huge, binary, truncated and
 // unreadable. The game goes on every time and never loses the top ten.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bad Help.txt under the help screen: missing, empty, huge, binary, truncated
 // or unreadable. The screen opens, scrolls what it could read (never more than
 // 3000 lines) and can always be closed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Effects and tunes that are junk, cut off or huge, through the real SDL2_mixer
 // players (dummy audio driver). Each call returns, nothing is left playing, and
 // the mixer plays a good sound right after.

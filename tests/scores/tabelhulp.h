@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tables written and compared as "name|score|level" per row, so a failing
 // comparison shows which row went wrong.

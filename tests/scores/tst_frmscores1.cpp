@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scores screen: what it shows, that the list is only to look at, and how "Sluiten" ends it.
 #include "frmscores1.h"
 #include "tabelhulp.h"

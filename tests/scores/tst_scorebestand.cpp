@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file scores1.dat: what is written, what the reader makes of good and
 // damaged files, and that a failed write never costs the former top ten.
 #include "scoretabel.h"

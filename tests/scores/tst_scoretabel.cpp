@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the top-ten table: insertion, list lines and numbers.
 #include "scoretabel.h"
 #include "tabelhulp.h"

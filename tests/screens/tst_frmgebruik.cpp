@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about screen: its window, its two links and the way back to the game.
 #include "adressen.h"
 #include "frmgebruik.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: its load step, its tick and the end of a pass. Ticks are run
 // by calling the handler; the timer itself is only inspected.
 #include "frmhelp.h"

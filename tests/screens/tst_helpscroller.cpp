@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help scroller's rules: reading Help.txt, line colours, pass end, gradient.
 #include "helpscroller.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music host, its three procedures and the effect rule.
 
 #include "frmmuziek.h"

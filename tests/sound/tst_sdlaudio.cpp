@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL2_mixer and FluidSynth players: with the dummy audio driver, and with no usable driver at all.
 
 #include "sdlaudio.h"

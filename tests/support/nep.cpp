@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "nep.h"
 
 Keuze NepDialogen::bericht(QWidget *, const QString &titel, const QString &tekst, Icoon icoon,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt reads GIF but cannot write it, so the few GIF pictures are written here:
 // one frame, an adaptive palette of up to 255 colours plus one transparent entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small built-in pictures: toolbar tiles, verdict marks, hand pointer and logo.
 #include "teken.h"
 

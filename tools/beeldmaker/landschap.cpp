@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven start pictures (the lake with the monster) and the five cloud skies.
 #include "teken.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // beeldmaker: draws every picture of the game and writes it into the source tree.
 //
 //   beeldmaker [project folder]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared drawing pieces of the picture maker: colours, soft shapes and the lake monster.
 #include <QColor>

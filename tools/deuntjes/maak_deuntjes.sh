@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns the ABC tunes beside this script into the General MIDI files of the
 # game with abc2midi, then renders each one with fluidsynth and the TimGM6mb
 # soundfont to check that it lasts 40 to 120 s and is neither silent nor

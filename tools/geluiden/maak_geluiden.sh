@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the three sound effects of the game with sox alone:
 #   boing.wav  a springy cartoon boing (the word hits the bottom)
 #   goed.wav   a bright rising major arpeggio of bell tones (right answer)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the four word lists of the game in assets/Data.
 
 Words come from the frequency list of an npm package (film subtitles, most

@@ -1,0 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "logboek.h"
+
+Q_LOGGING_CATEGORY(lcGeluid, "tuimel.geluid", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcBestanden, "tuimel.bestanden", QtWarningMsg)
