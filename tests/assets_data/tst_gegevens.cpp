@@ -66,10 +66,10 @@ void TstGegevens::woordlijst_data()
     QTest::addColumn<int>("ruimte");
 
     // The room is the size of the game's table for that list.
-    QTest::newRow("7 letters") << "woord7.dat" << 7 << 7 << 1500 << 2884;
-    QTest::newRow("8 letters") << "woord8.dat" << 8 << 8 << 900 << 980;
-    QTest::newRow("9 letters") << "woord9.dat" << 9 << 9 << 800 << 880;
-    QTest::newRow("10 tot 12 letters") << "woord10-12.dat" << 10 << 12 << 400 << 438;
+    QTest::newRow("7 letters") << "woord7.dat" << 7 << 7 << 1000 << 2884;
+    QTest::newRow("8 letters") << "woord8.dat" << 8 << 8 << 700 << 980;
+    QTest::newRow("9 letters") << "woord9.dat" << 9 << 9 << 600 << 880;
+    QTest::newRow("10 tot 12 letters") << "woord10-12.dat" << 10 << 12 << 300 << 438;
 }
 
 void TstGegevens::woordlijst()

@@ -1,112 +1,206 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Makes the four word lists of the game in assets/Data.
+"""Makes the four word lists of the game in assets/Data from the reviewed lists.
 
-Words come from the frequency list of an npm package (film subtitles, most
-frequent first) and must also be in the Dutch spelling list of Debian's
-wdutch package, so that every word is spelled the official way. The block
-list removes what is not for children; the allow-list adds child words that
-the subtitles lack. Within each list the most frequent words are kept, up to
-the room the game has for that list, and written in alphabetical order.
+Every word that was ever a candidate for a list stands in beoordeeld/<list>.txt
+with its verdict: "in", or "uit" and the reason in a word or two. A list is
+exactly its "in" words, in alphabetical order, as Windows-1252 text with CR LF
+after every line. Nothing is fetched: the repository holds all the script needs.
 
-  python3 tools/woordlijsten/maak.py [--frequenties FILE] [--spelling FILE]
-                                     [--uit FOLDER] [--toon]
+Before writing, the script checks the reviewed lists and stops on any fault:
+  - a word of letters a-z only, of the list's length, once over all four files;
+  - a reason for every "uit";
+  - no "in" word on the block list (blokkeerlijst.txt);
+  - every "in" word in the Dutch spelling list (Debian's wdutch), or with a
+    reason why it stays, e.g. a compound the spelling list does not spell out;
+  - as many "in" words as the list must have at least, and no more than the
+    game has room for.
 
-The frequency list is the package's src/commonWords.json (a JSON array of
-words) and is fetched with npm outside this repository, for example:
-  mkdir -p /tmp/zx && cd /tmp/zx && npm install @zxcvbn-ts/language-nl-be
---toon prints the candidates of each list with their rank instead of
-writing, to help with reading them through.
+  python3 tools/woordlijsten/maak.py [--spelling FILE | --zonder-spelling]
+                                     [--uit FOLDER] [--controleer]
+
+--controleer writes nothing and fails when the files in the folder differ from
+what the reviewed lists give. --zonder-spelling leaves out the spelling check
+(for a machine without wdutch); without it a missing spelling list is a fault.
 """
 
 import argparse
 import fnmatch
-import json
 import os
 import re
 import sys
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HIER, "..", ".."))
+SPELLING = "/usr/share/dict/nederlands"
 
-# (file, lengths, fewest words, room in the game)
+# (file, shortest, longest, fewest words, room in the game)
 LIJSTEN = [
-    ("woord7.dat", (7,), 1500, 2884),
-    ("woord8.dat", (8,), 900, 980),
-    ("woord9.dat", (9,), 800, 880),
-    ("woord10-12.dat", (10, 11, 12), 400, 438),
+    ("woord7.dat", 7, 7, 1000, 2884),
+    ("woord8.dat", 8, 8, 700, 980),
+    ("woord9.dat", 9, 9, 600, 880),
+    ("woord10-12.dat", 10, 12, 300, 438),
 ]
 
-ALLEEN_LETTERS = re.compile(r"[a-z]+")
+WOORD = re.compile(r"[a-z]+")
+# Exit code that tells ctest a test was skipped.
+OVERGESLAGEN = 77
 
 
-def lees_regels(pad):
-    """Words of a hand-kept list: several a line, after # a comment."""
+class Fout(Exception):
+    pass
+
+
+def beoordeeld_pad(map_, lijst):
+    return os.path.join(map_, "beoordeeld", lijst.replace(".dat", ".txt"))
+
+
+def lees_beoordeeld(pad, kortste, langste):
+    """[(word, verdict, reason)] of one reviewed file, checked line by line."""
+    naam = os.path.relpath(pad, REPO)
+    regels, fouten = [], []
+    with open(pad, encoding="utf-8") as f:
+        for nr, regel in enumerate(f, 1):
+            regel = regel.split("#", 1)[0].strip()
+            if not regel:
+                continue
+            delen = regel.split(None, 2)
+            woord = delen[0]
+            oordeel = delen[1] if len(delen) > 1 else ""
+            reden = delen[2].strip() if len(delen) > 2 else ""
+            waar = f"{naam}:{nr}: {woord}"
+            if not WOORD.fullmatch(woord):
+                fouten.append(f"{waar}: not letters a-z only")
+            elif not kortste <= len(woord) <= langste:
+                fouten.append(f"{waar}: {len(woord)} letters")
+            if oordeel not in ("in", "uit"):
+                fouten.append(f"{waar}: verdict must be 'in' or 'uit'")
+            elif oordeel == "uit" and not reden:
+                fouten.append(f"{waar}: 'uit' without a reason")
+            regels.append((woord, oordeel, reden))
+    woorden = [w for w, _, _ in regels]
+    if woorden != sorted(woorden):
+        fouten.append(f"{naam}: not in alphabetical order")
+    if fouten:
+        raise Fout("\n".join(fouten))
+    return regels
+
+
+def lees_blokkade(pad):
+    """Plain words are blocked exactly; entries with * or ? are patterns."""
     regels = []
     with open(pad, encoding="utf-8") as f:
         for regel in f:
             regels.extend(regel.split("#", 1)[0].lower().split())
-    return regels
+    woorden = {r for r in regels if not any(c in r for c in "*?[")}
+    patronen = [r for r in regels if r not in woorden]
+    # One expression for all patterns; its groups tell which one matched.
+    alle = re.compile("|".join(f"({fnmatch.translate(p)})" for p in patronen)
+                      or "(?!)")
+
+    def geblokt(woord):
+        if woord in woorden:
+            return woord
+        m = alle.match(woord)
+        return patronen[m.lastindex - 1] if m else None
+    return geblokt
 
 
-class Blokkade:
-    """Plain words are blocked exactly; entries with * or ? are patterns."""
+def bouw(spelling, map_=HIER, soorten=LIJSTEN):
+    """{file: sorted "in" words}; raises Fout listing every fault found.
 
-    def __init__(self, regels):
-        self.woorden = {r for r in regels if not any(c in r for c in "*?[")}
-        self.patronen = [r for r in regels if r not in self.woorden]
+    map_ holds blokkeerlijst.txt and the folder beoordeeld; spelling is a set
+    of words, or None to leave the spelling check out."""
+    geblokt = lees_blokkade(os.path.join(map_, "blokkeerlijst.txt"))
+    lijsten, fouten, gezien = {}, [], {}
+    for naam, kortste, langste, minimum, ruimte in soorten:
+        pad = beoordeeld_pad(map_, naam)
+        try:
+            regels = lees_beoordeeld(pad, kortste, langste)
+        except Fout as e:
+            fouten.append(str(e))
+            continue
+        binnen = []
+        for woord, oordeel, reden in regels:
+            if woord in gezien:
+                fouten.append(f"{woord}: twice, in {gezien[woord]} and {naam}")
+            gezien[woord] = naam
+            if oordeel != "in":
+                continue
+            binnen.append(woord)
+            blok = geblokt(woord)
+            if blok:
+                fouten.append(f"{woord}: 'in' but on the block list ({blok})")
+            if spelling is not None:
+                if woord not in spelling and not reden:
+                    fouten.append(f"{woord}: not in the spelling list and no"
+                                  " reason why it stays")
+                elif woord in spelling and reden:
+                    fouten.append(f"{woord}: in the spelling list, so the"
+                                  f" reason '{reden}' is not needed")
+        if not minimum <= len(binnen) <= ruimte:
+            fouten.append(f"{naam}: {len(binnen)} words 'in', must be"
+                          f" {minimum} to {ruimte}")
+        lijsten[naam] = sorted(binnen)
+    if fouten:
+        raise Fout("\n".join(fouten))
+    return lijsten
 
-    def __contains__(self, woord):
-        return woord in self.woorden or any(
-            fnmatch.fnmatchcase(woord, p) for p in self.patronen)
+
+def als_bytes(woorden):
+    return "".join(w + "\r\n" for w in woorden).encode("cp1252")
 
 
 def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    p.add_argument("--frequenties", default="/tmp/zx/node_modules/@zxcvbn-ts/"
-                   "language-nl-be/src/commonWords.json")
-    p.add_argument("--spelling", default="/usr/share/dict/nederlands")
+    g = p.add_mutually_exclusive_group()
+    g.add_argument("--spelling", default=SPELLING)
+    g.add_argument("--zonder-spelling", action="store_true")
     p.add_argument("--uit", default=os.path.join(REPO, "assets", "Data"))
-    p.add_argument("--toon", action="store_true")
+    p.add_argument("--controleer", action="store_true")
     a = p.parse_args()
 
-    with open(a.frequenties, encoding="utf-8") as f:
-        frequent = json.load(f)
-    with open(a.spelling, encoding="utf-8") as f:
-        spelling = {r.rstrip("\n") for r in f}
-    blok = Blokkade(lees_regels(os.path.join(HIER, "blokkeerlijst.txt")))
-    extra = lees_regels(os.path.join(HIER, "extra.txt"))
+    spelling = None
+    if not a.zonder_spelling:
+        if not os.path.isfile(a.spelling):
+            print(f"{a.spelling}: no spelling list (apt-get install wdutch)",
+                  file=sys.stderr)
+            return OVERGESLAGEN if a.controleer else 1
+        with open(a.spelling, encoding="utf-8") as f:
+            spelling = {r.rstrip("\n") for r in f}
 
-    fout = False
-    for naam, lengtes, minimum, ruimte in LIJSTEN:
-        def past(w):
-            return (len(w) in lengtes and ALLEEN_LETTERS.fullmatch(w)
-                    and w in spelling and w not in blok)
+    try:
+        lijsten = bouw(spelling)
+    except Fout as e:
+        print(e, file=sys.stderr)
+        return 1
 
-        gekozen, gezien = [], set()
-        # Hand-picked words first, then the most frequent, so that a full list
-        # keeps the best known.
-        for w in extra + frequent:
-            if past(w) and w not in gezien:
-                gezien.add(w)
-                gekozen.append(w)
-        if a.toon:
-            for i, w in enumerate(gekozen[:ruimte], 1):
-                print(f"{naam}\t{i}\t{w}")
-            continue
-        for w in extra:
-            if len(w) in lengtes and w not in spelling:
-                print(f"let op: {w} staat niet in de spellinglijst",
+    verschil = False
+    for naam, woorden in lijsten.items():
+        pad = os.path.join(a.uit, naam)
+        inhoud = als_bytes(woorden)
+        if a.controleer:
+            try:
+                with open(pad, "rb") as f:
+                    oud = f.read()
+            except OSError as e:
+                print(f"{pad}: {e.strerror}", file=sys.stderr)
+                verschil = True
+                continue
+            if oud != inhoud:
+                oude = set(oud.decode("cp1252").split())
+                erbij = sorted(set(woorden) - oude)
+                eraf = sorted(oude - set(woorden))
+                print(f"{naam} differs from the reviewed list; run maak.py."
+                      f" Missing: {' '.join(erbij[:20]) or '-'};"
+                      f" not 'in': {' '.join(eraf[:20]) or '-'}",
                       file=sys.stderr)
-        gekozen = sorted(gekozen[:ruimte])
-        if len(gekozen) < minimum:
-            print(f"{naam}: maar {len(gekozen)} woorden, minstens {minimum}"
-                  " nodig", file=sys.stderr)
-            fout = True
-        with open(os.path.join(a.uit, naam), "wb") as f:
-            f.write("".join(w + "\r\n" for w in gekozen).encode("cp1252"))
-        print(f"{naam}: {len(gekozen)} woorden")
-    return 1 if fout else 0
+                verschil = True
+        else:
+            with open(pad, "wb") as f:
+                f.write(inhoud)
+        print(f"{naam}: {len(woorden)} words")
+    return 1 if verschil else 0
 
 
 if __name__ == "__main__":
