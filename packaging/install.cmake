@@ -30,7 +30,7 @@ install(FILES ${PROJECT_BINARY_DIR}/${TUIMEL_APP_ID}.metainfo.xml DESTINATION sh
 set(CPACK_PACKAGE_NAME tuimel)
 set(CPACK_PACKAGE_VENDOR "Tuimel")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Typspel: tik het tuimelende woord in voordat het beneden is")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Typespel: tik het tuimelende woord in voordat het beneden is")
 # No semicolons or quotes: CPack would read them as list separators.
 set(CPACK_PACKAGE_DESCRIPTION
   "Een woord tuimelt zigzaggend naar beneden. Het kind tikt het in en klikt op Juist\n\
