@@ -293,10 +293,11 @@ QImage werkbalkIcoon(const QString &naam, int n)
 
 namespace {
 QImage teken(const QPainterPath &lijn, qreal breedte, const QColor &licht, const QColor &donker,
-             const QColor &rand)
+             const QColor &rand, int schaal)
 {
-    QImage beeld = leegBeeld(96, 96);
+    QImage beeld = leegBeeld(96 * schaal, 96 * schaal);
     QPainter p(&beeld);
+    p.scale(schaal, schaal);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPathStroker s;
     s.setWidth(breedte);
@@ -327,16 +328,16 @@ QImage teken(const QPainterPath &lijn, qreal breedte, const QColor &licht, const
 }
 } // namespace
 
-QImage goedBeeld()
+QImage goedBeeld(int schaal)
 {
     QPainterPath vink;
     vink.moveTo(18, 52);
     vink.lineTo(38, 72);
     vink.lineTo(78, 24);
-    return teken(vink, 17, QColor(140, 235, 100), QColor(20, 150, 45), QColor(10, 85, 25));
+    return teken(vink, 17, QColor(140, 235, 100), QColor(20, 150, 45), QColor(10, 85, 25), schaal);
 }
 
-QImage foutBeeld()
+QImage foutBeeld(int schaal)
 {
     QPainterPath kruis;
     kruis.moveTo(23, 23);
@@ -344,13 +345,14 @@ QImage foutBeeld()
     kruis.moveTo(73, 23);
     kruis.lineTo(23, 73);
     // Each bar is stroked on its own and the two are joined, so the crossing has no seam.
-    return teken(kruis, 17, QColor(255, 120, 110), QColor(200, 20, 30), QColor(110, 0, 10));
+    return teken(kruis, 17, QColor(255, 120, 110), QColor(200, 20, 30), QColor(110, 0, 10), schaal);
 }
 
-QImage handBeeld()
+QImage handBeeld(int schaal)
 {
-    QImage beeld = leegBeeld(32, 32);
+    QImage beeld = leegBeeld(32 * schaal, 32 * schaal);
     QPainter p(&beeld);
+    p.scale(schaal, schaal);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath hand;
     hand.setFillRule(Qt::WindingFill);
@@ -380,10 +382,11 @@ QImage handBeeld()
     return beeld;
 }
 
-QImage logoBeeld()
+QImage logoBeeld(int schaal)
 {
-    QImage beeld = leegBeeld(360, 204);
+    QImage beeld = leegBeeld(360 * schaal, 204 * schaal);
     QPainter p(&beeld);
+    p.scale(schaal, schaal);
     p.setRenderHint(QPainter::Antialiasing);
 
     // Emblem: an open book under a rising sun, in a blue disc.

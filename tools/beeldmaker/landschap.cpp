@@ -131,10 +131,11 @@ void eend(QPainter &p, QPointF c, qreal s)
     p.drawEllipse(c + QPointF(0, 7 * s), 20 * s, 3 * s);
 }
 
-QImage maakLoch(const Sfeer &s)
+QImage maakLoch(const Sfeer &s, int schaal)
 {
-    QImage beeld = leegBeeld(B, H, Qt::white);
+    QImage beeld = leegBeeld(B * schaal, H * schaal, Qt::white);
     QPainter p(&beeld);
+    p.scale(schaal, schaal);
     p.setRenderHint(QPainter::Antialiasing);
     QRandomGenerator rnd(s.zaad);
 
@@ -196,7 +197,7 @@ QImage maakLoch(const Sfeer &s)
 
 } // namespace
 
-QList<QImage> lochBeelden()
+QList<QImage> lochBeelden(int schaal)
 {
     QList<QImage> uit;
 
@@ -231,7 +232,7 @@ QList<QImage> lochBeelden()
             vogel(p, {330, 105}, 0.9, QColor(90, 90, 120));
             vogel(p, {355, 130}, 1.0, QColor(90, 90, 120));
         };
-        uit.append(maakLoch(s));
+        uit.append(maakLoch(s, schaal));
     }
     { // 2: bright noon
         Sfeer s;
@@ -253,7 +254,7 @@ QList<QImage> lochBeelden()
             boom(p, {100, 306}, 0.8, QColor(90, 185, 80));
             boom(p, {720, 300}, 1.1, QColor(60, 160, 70));
         };
-        uit.append(maakLoch(s));
+        uit.append(maakLoch(s, schaal));
     }
     { // 3: sunset
         Sfeer s;
@@ -280,7 +281,7 @@ QList<QImage> lochBeelden()
                 p.drawLine(QPointF(240 - b, y), QPointF(240 + b, y));
             }
         };
-        uit.append(maakLoch(s));
+        uit.append(maakLoch(s, schaal));
     }
     { // 4: after the rain, with a rainbow
         Sfeer s;
@@ -324,7 +325,7 @@ QList<QImage> lochBeelden()
                 p.drawEllipse(c, r, r * 0.3);
             }
         };
-        uit.append(maakLoch(s));
+        uit.append(maakLoch(s, schaal));
     }
     { // 5: snow, with a red scarf and hat
         Sfeer s;
@@ -366,7 +367,7 @@ QList<QImage> lochBeelden()
                 p.drawEllipse(c, r, r);
             }
         };
-        uit.append(maakLoch(s));
+        uit.append(maakLoch(s, schaal));
     }
     { // 6: a friendly night with a big moon
         Sfeer s;
@@ -426,7 +427,7 @@ QList<QImage> lochBeelden()
                 p.drawEllipse(c, 7, 7);
             }
         };
-        uit.append(maakLoch(s));
+        uit.append(maakLoch(s, schaal));
     }
     { // 7: autumn
         Sfeer s;
@@ -473,7 +474,7 @@ QList<QImage> lochBeelden()
                 p.restore();
             }
         };
-        uit.append(maakLoch(s));
+        uit.append(maakLoch(s, schaal));
     }
     { // 8: spring flowers on the bank
         Sfeer s;
@@ -530,7 +531,7 @@ QList<QImage> lochBeelden()
             boom(p, {740, 308}, 0.8, QColor(255, 215, 225));
             boom(p, {90, 300}, 0.9, QColor(255, 200, 220));
         };
-        uit.append(maakLoch(s));
+        uit.append(maakLoch(s, schaal));
     }
     { // 9: a little sailing boat
         Sfeer s;
@@ -586,7 +587,7 @@ QList<QImage> lochBeelden()
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(c + QPointF(0, 20), 84, 6);
         };
-        uit.append(maakLoch(s));
+        uit.append(maakLoch(s, schaal));
     }
     { // 10: fishing from the jetty
         Sfeer s;
@@ -673,7 +674,7 @@ QList<QImage> lochBeelden()
             p.setBrush(Qt::white);
             p.drawChord(QRectF(387, 426, 16, 16), 180 * 16, 180 * 16);
         };
-        uit.append(maakLoch(s));
+        uit.append(maakLoch(s, schaal));
     }
     { // 11: the castle on the hill and the ducks
         Sfeer s;
@@ -731,12 +732,12 @@ QList<QImage> lochBeelden()
             eend(p, {195, 445}, 0.7);
             eend(p, {225, 452}, 0.6);
         };
-        uit.append(maakLoch(s));
+        uit.append(maakLoch(s, schaal));
     }
     return uit;
 }
 
-QList<QImage> wolkenBeelden()
+QList<QImage> wolkenBeelden(int schaal)
 {
     struct Lucht {
         QColor boven, onder, licht, schaduw;
@@ -761,8 +762,9 @@ QList<QImage> wolkenBeelden()
     };
     QList<QImage> uit;
     for (const Lucht &l : luchten) {
-        QImage beeld = leegBeeld(B, H, Qt::white);
+        QImage beeld = leegBeeld(B * schaal, H * schaal, Qt::white);
         QPainter p(&beeld);
+        p.scale(schaal, schaal);
         p.setRenderHint(QPainter::Antialiasing);
         verticaal(p, QRectF(0, 0, B, H), l.boven, l.onder);
         QRandomGenerator rnd(l.zaad);

@@ -4,8 +4,10 @@
 //   beeldmaker [project folder]
 //
 // Everything is drawn with fixed seeds, so a second run writes the same files.
-// The cloud skies are checked after writing: the falling word (#000080) must keep
-// a contrast of at least 4.5:1 against every pixel, as read back from the JPEG.
+// Each picture the game shows is written at its design size and, drawn anew with
+// two and three times the pixels, as name@2x and name@3x beside it.
+// The cloud skies are checked after writing, at every size: the falling word (#000080)
+// must keep a contrast of at least 4.5:1 against every pixel, as read back from the JPEG.
 #include "gif.h"
 #include "teken.h"
 
@@ -13,16 +15,18 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QTextStream>
 #include <cmath>
 
-QList<QImage> lochBeelden();
-QList<QImage> wolkenBeelden();
+// `schaal` 1 is the design size; 2 and 3 draw the same picture with that many pixels per unit.
+QList<QImage> lochBeelden(int schaal);
+QList<QImage> wolkenBeelden(int schaal);
 QImage werkbalkIcoon(const QString &naam, int n);
-QImage goedBeeld();
-QImage foutBeeld();
-QImage handBeeld();
-QImage logoBeeld();
+QImage goedBeeld(int schaal);
+QImage foutBeeld(int schaal);
+QImage handBeeld(int schaal);
+QImage logoBeeld(int schaal);
 
 namespace {
 
@@ -36,11 +40,26 @@ void meld(const QString &tekst)
     goed = false;
 }
 
-void bewaar(const QImage &beeld, const QString &pad, const char *soort, int kwaliteit = -1)
+void bewaar(const QImage &beeld, const QString &pad)
 {
-    const QImage klaar = qstrcmp(soort, "JPG") == 0 ? beeld.convertToFormat(QImage::Format_RGB32) : beeld;
-    if (!klaar.save(pad, soort, kwaliteit))
+    if (!beeld.save(pad, "PNG"))
         meld(QStringLiteral("kan %1 niet schrijven").arg(pad));
+    else
+        uit << pad << Qt::endl;
+}
+
+// The design size at quality 90. A picture drawn larger is smoother from pixel to pixel,
+// so a lower setting keeps at least that fidelity to the drawing (measured as PSNR
+// against the unpacked drawing: 80 at 2x and 75 at 3x never fall below the 1x at 90)
+// at little more than half the bytes. Optimised Huffman tables cost nothing in the picture; the
+// 1x files are written as they always were, so they stay the same byte for byte.
+void bewaarJpeg(const QImage &beeld, const QString &pad, int schaal)
+{
+    QImageWriter schrijver(pad, "JPG");
+    schrijver.setQuality(schaal == 1 ? 90 : schaal == 2 ? 80 : 75);
+    schrijver.setOptimizedWrite(schaal > 1);
+    if (!schrijver.write(beeld.convertToFormat(QImage::Format_RGB32)))
+        meld(QStringLiteral("kan %1 niet schrijven: %2").arg(pad, schrijver.errorString()));
     else
         uit << pad << Qt::endl;
 }
@@ -108,35 +127,40 @@ int main(int argc, char **argv)
     const QString ingebouwd = wortel.filePath(QStringLiteral("assets/builtin"));
     const QString iconen = wortel.filePath(QStringLiteral("assets/icons"));
 
-    const QList<QImage> loch = lochBeelden();
-    for (int i = 0; i < loch.size(); ++i)
-        bewaar(loch[i], QStringLiteral("%1/loch%2.jpg").arg(beeld).arg(i + 1), "JPG", 90);
+    // For screens that show the game larger; Qt's own "@2x"/"@3x" file names.
+    for (int schaal : {1, 2, 3}) {
+        const QString bij = schaal == 1 ? QString() : QStringLiteral("@%1x").arg(schaal);
 
-    const QList<QImage> wolken = wolkenBeelden();
-    for (int i = 0; i < wolken.size(); ++i) {
-        const QString pad = QStringLiteral("%1/wolken%2.jpg").arg(beeld).arg(i + 1);
-        bewaar(wolken[i], pad, "JPG", 90);
-        const double contrast = laagsteContrast(QImage(pad));
-        uit << "  laagste contrast met #000080: " << QString::number(contrast, 'f', 2) << Qt::endl;
-        if (contrast < 4.5)
-            meld(QStringLiteral("%1 is te donker voor het vallende woord (%2:1)").arg(pad).arg(contrast));
+        const QList<QImage> loch = lochBeelden(schaal);
+        for (int i = 0; i < loch.size(); ++i)
+            bewaarJpeg(loch[i], QStringLiteral("%1/loch%2%3.jpg").arg(beeld).arg(i + 1).arg(bij), schaal);
+
+        const QList<QImage> wolken = wolkenBeelden(schaal);
+        for (int i = 0; i < wolken.size(); ++i) {
+            const QString pad = QStringLiteral("%1/wolken%2%3.jpg").arg(beeld).arg(i + 1).arg(bij);
+            bewaarJpeg(wolken[i], pad, schaal);
+            const double contrast = laagsteContrast(QImage(pad));
+            uit << "  laagste contrast met #000080: " << QString::number(contrast, 'f', 2) << Qt::endl;
+            if (contrast < 4.5)
+                meld(QStringLiteral("%1 is te donker voor het vallende woord (%2:1)").arg(pad).arg(contrast));
+        }
+
+        bewaarGif(monsterPortret(280 * schaal, 545 * schaal), QStringLiteral("%1/monster2%2.gif").arg(beeld, bij));
+
+        for (const char *naam : {"imgInfo", "imgMuziek", "imgMuziek2", "imgHelp", "imgInstellen", "imgSluiten"}) {
+            const QString n = QString::fromLatin1(naam);
+            bewaar(werkbalkIcoon(n, 42 * schaal), QStringLiteral("%1/%2%3.png").arg(ingebouwd, n, bij));
+        }
+        bewaar(goedBeeld(schaal), QStringLiteral("%1/goed%2.png").arg(ingebouwd, bij));
+        bewaar(foutBeeld(schaal), QStringLiteral("%1/fout%2.png").arg(ingebouwd, bij));
+        // The fingertip, the pointer's hot spot, lies at (13, 5) times the scale.
+        bewaar(handBeeld(schaal), QStringLiteral("%1/hand%2.png").arg(ingebouwd, bij));
+        // The logo is only ever shown on the light grey of the splash and the about screen.
+        bewaarGif(logoBeeld(schaal), QStringLiteral("%1/logo%2.gif").arg(ingebouwd, bij), QColor(0xE0, 0xE0, 0xE0));
     }
-
-    bewaarGif(monsterPortret(280, 545), beeld + QStringLiteral("/monster2.gif"));
-
-    for (const char *naam : {"imgInfo", "imgMuziek", "imgMuziek2", "imgHelp", "imgInstellen", "imgSluiten"}) {
-        const QString n = QString::fromLatin1(naam);
-        bewaar(werkbalkIcoon(n, 42), QStringLiteral("%1/%2.png").arg(ingebouwd, n), "PNG");
-        bewaar(werkbalkIcoon(n, 84), QStringLiteral("%1/%2@2x.png").arg(ingebouwd, n), "PNG");
-    }
-    bewaar(goedBeeld(), ingebouwd + QStringLiteral("/goed.png"), "PNG");
-    bewaar(foutBeeld(), ingebouwd + QStringLiteral("/fout.png"), "PNG");
-    bewaar(handBeeld(), ingebouwd + QStringLiteral("/hand.png"), "PNG");
-    // The logo is only ever shown on the light grey of the splash and the about screen.
-    bewaarGif(logoBeeld(), ingebouwd + QStringLiteral("/logo.gif"), QColor(0xE0, 0xE0, 0xE0));
 
     for (int n : {16, 32, 48, 64, 128, 256})
-        bewaar(monsterIcoon(n), QStringLiteral("%1/tuimel-%2.png").arg(iconen).arg(n), "PNG");
+        bewaar(monsterIcoon(n), QStringLiteral("%1/tuimel-%2.png").arg(iconen).arg(n));
 
     return goed ? 0 : 1;
 }
