@@ -34,6 +34,60 @@ double luminantie(QRgb c)
     return 0.2126 * lineair(qRed(c)) + 0.7152 * lineair(qGreen(c)) + 0.0722 * lineair(qBlue(c));
 }
 
+// "Beeld/loch1.jpg" at scale 2 is "Beeld/loch1@2x.jpg"; scale 1 is the name itself.
+QString opSchaal(const QString &pad, int schaal)
+{
+    if (schaal == 1)
+        return pad;
+    const qsizetype punt = pad.lastIndexOf(QLatin1Char('.'));
+    return pad.left(punt) + QStringLiteral("@%1x").arg(schaal) + pad.mid(punt);
+}
+
+// Every picture the game shows, by its design-size name; each also exists at 2x and 3x.
+QStringList alleBeelden()
+{
+    QStringList uit;
+    for (int i = 1; i <= 11; ++i)
+        uit << QStringLiteral("Beeld/loch%1.jpg").arg(i);
+    for (int i = 1; i <= 5; ++i)
+        uit << QStringLiteral("Beeld/wolken%1.jpg").arg(i);
+    uit << QStringLiteral("Beeld/monster2.gif");
+    for (const char *naam : {"imgInfo", "imgMuziek", "imgMuziek2", "imgHelp", "imgInstellen", "imgSluiten"})
+        uit << QStringLiteral("builtin/%1.png").arg(QLatin1String(naam));
+    uit << QStringLiteral("builtin/goed.png") << QStringLiteral("builtin/fout.png")
+        << QStringLiteral("builtin/hand.png") << QStringLiteral("builtin/logo.gif");
+    return uit;
+}
+
+bool heeftDoorzichtigePixels(const QImage &beeld)
+{
+    const QImage b = beeld.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < b.height(); ++y) {
+        const QRgb *regel = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < b.width(); ++x)
+            if (qAlpha(regel[x]) < 255)
+                return true;
+    }
+    return false;
+}
+
+// Mean difference per channel (0..255) of two pictures of one size, alpha included;
+// premultiplied, so the colour under a see-through pixel does not count.
+double gemiddeldVerschil(const QImage &a, const QImage &b)
+{
+    const QImage pa = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage pb = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    qint64 som = 0;
+    for (int y = 0; y < pa.height(); ++y) {
+        const QRgb *ra = reinterpret_cast<const QRgb *>(pa.constScanLine(y));
+        const QRgb *rb = reinterpret_cast<const QRgb *>(pb.constScanLine(y));
+        for (int x = 0; x < pa.width(); ++x)
+            som += std::abs(qRed(ra[x]) - qRed(rb[x])) + std::abs(qGreen(ra[x]) - qGreen(rb[x]))
+                   + std::abs(qBlue(ra[x]) - qBlue(rb[x])) + std::abs(qAlpha(ra[x]) - qAlpha(rb[x]));
+    }
+    return double(som) / (4.0 * pa.width() * pa.height());
+}
+
 QByteArray vingerafdruk(const QString &pad)
 {
     QFile f(pad);
@@ -82,6 +136,41 @@ private slots:
         QCOMPARE(beeld.size(), maat);
     }
 
+    // For sharp pictures on a screen that shows the game larger: the same picture drawn
+    // again with two or three times the pixels, not another drawing and not a shifted one.
+    void elkeSchaalIsHetzelfdeBeeld_data()
+    {
+        QTest::addColumn<QString>("pad");
+        QTest::addColumn<int>("schaal");
+        QTest::addColumn<double>("grens");
+        for (const QString &pad : alleBeelden()) {
+            // Drawn right, a scene differs by 1.3 at most (smoothing, JPEG); shifted by two
+            // design pixels by 2.6 or more, drawn from another seed by 11 or more. The small
+            // built-in pictures are mostly edge, where smoothing differs more (up to 3), but
+            // one pixel of shift gives 3.3 or more.
+            const double grens = pad.startsWith(QLatin1String("Beeld/")) ? 2.0 : 4.0;
+            for (int schaal : {2, 3})
+                QTest::newRow(qPrintable(opSchaal(pad, schaal))) << pad << schaal << grens;
+        }
+    }
+    void elkeSchaalIsHetzelfdeBeeld()
+    {
+        QFETCH(QString, pad);
+        QFETCH(int, schaal);
+        QFETCH(double, grens);
+        const QImage een = lees(bron(pad));
+        QVERIFY(!een.isNull());
+        QImageReader lezer(bron(opSchaal(pad, schaal)));
+        const QImage groot = lezer.read();
+        QVERIFY2(!groot.isNull(), qPrintable(opSchaal(pad, schaal) + QStringLiteral(": ") + lezer.errorString()));
+        QCOMPARE(groot.size(), een.size() * schaal);
+        QCOMPARE(heeftDoorzichtigePixels(groot), heeftDoorzichtigePixels(een));
+
+        const QImage terug = groot.scaled(een.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double verschil = gemiddeldVerschil(terug, een);
+        QVERIFY2(verschil < grens, qPrintable(QString::number(verschil, 'f', 2)));
+    }
+
     void startEnWolkenBeeldenZijnVerschillend_data()
     {
         QTest::addColumn<QString>("soort");
@@ -102,18 +191,20 @@ private slots:
         }
     }
 
-    // The falling word (#000080) crosses the whole play field.
+    // The falling word (#000080) crosses the whole play field, at every size it is shown.
     void wolkenHoudenHetWoordLeesbaar_data()
     {
-        QTest::addColumn<int>("nummer");
-        for (int i = 1; i <= 5; ++i)
-            QTest::newRow(qPrintable(QStringLiteral("wolken%1").arg(i))) << i;
+        QTest::addColumn<QString>("pad");
+        for (int schaal : {1, 2, 3})
+            for (int i = 1; i <= 5; ++i) {
+                const QString pad = opSchaal(QStringLiteral("Beeld/wolken%1.jpg").arg(i), schaal);
+                QTest::newRow(qPrintable(pad)) << pad;
+            }
     }
     void wolkenHoudenHetWoordLeesbaar()
     {
-        QFETCH(int, nummer);
-        const QImage beeld = lees(bron(QStringLiteral("Beeld/wolken%1.jpg").arg(nummer)))
-                                 .convertToFormat(QImage::Format_RGB32);
+        QFETCH(QString, pad);
+        const QImage beeld = lees(bron(pad)).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!beeld.isNull());
         const double woord = luminantie(qRgb(0, 0, 0x80));
         double laagste = 100;
@@ -136,10 +227,13 @@ private slots:
     void doorzichtigeAchtergrond_data()
     {
         QTest::addColumn<QString>("pad");
-        QTest::newRow("monster2") << QStringLiteral("Beeld/monster2.gif");
-        QTest::newRow("goed") << QStringLiteral("builtin/goed.png");
-        QTest::newRow("fout") << QStringLiteral("builtin/fout.png");
-        QTest::newRow("hand") << QStringLiteral("builtin/hand.png");
+        const QStringList namen{QStringLiteral("Beeld/monster2.gif"), QStringLiteral("builtin/goed.png"),
+                                QStringLiteral("builtin/fout.png"), QStringLiteral("builtin/hand.png")};
+        for (int schaal : {1, 2, 3})
+            for (const QString &naam : namen) {
+                const QString pad = opSchaal(naam, schaal);
+                QTest::newRow(qPrintable(pad)) << pad;
+            }
     }
     void doorzichtigeAchtergrond()
     {
@@ -157,13 +251,23 @@ private slots:
         QVERIFY2(dicht > beeld.width() * beeld.height() / 10, qPrintable(QString::number(dicht)));
     }
 
+    // The pointer's hot spot is (13, 5) times the scale.
+    void handWijstMetDeVingertopOpHetPunt_data()
+    {
+        QTest::addColumn<int>("schaal");
+        for (int schaal : {1, 2, 3})
+            QTest::newRow(qPrintable(opSchaal(QStringLiteral("hand.png"), schaal))) << schaal;
+    }
     void handWijstMetDeVingertopOpHetPunt()
     {
-        const QImage hand = lees(bron(QStringLiteral("builtin/hand.png"))).convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(qAlpha(hand.pixel(13, 5)), 255);
+        QFETCH(int, schaal);
+        const QImage hand = lees(bron(opSchaal(QStringLiteral("builtin/hand.png"), schaal)))
+                                .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(hand.width(), 32 * schaal);
+        QCOMPARE(qAlpha(hand.pixel(13 * schaal, 5 * schaal)), 255);
         // Nothing visible of the hand lies above the fingertip (smoothing may leave a trace).
-        for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < 32; ++x)
+        for (int y = 0; y < 3 * schaal; ++y)
+            for (int x = 0; x < hand.width(); ++x)
                 QVERIFY2(qAlpha(hand.pixel(x, y)) < 32, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     }
 
@@ -174,8 +278,10 @@ private slots:
         QTest::addColumn<int>("maat");
         for (const char *naam : {"imgInfo", "imgMuziek", "imgMuziek2", "imgHelp", "imgInstellen", "imgSluiten"}) {
             QTest::newRow(naam) << QString::fromLatin1(naam) << 42;
-            QTest::newRow(qPrintable(QStringLiteral("%1@2x").arg(QLatin1String(naam))))
-                << QStringLiteral("%1@2x").arg(QLatin1String(naam)) << 84;
+            for (int schaal : {2, 3}) {
+                const QString n = QStringLiteral("%1@%2x").arg(QLatin1String(naam)).arg(schaal);
+                QTest::newRow(qPrintable(n)) << n << 42 * schaal;
+            }
         }
     }
     void werkbalkTegelsZijnVerhoogd()
@@ -194,9 +300,14 @@ private slots:
     void ingebouwdeBeeldenZittenInHetProgramma_data()
     {
         QTest::addColumn<QString>("naam");
-        for (const char *naam : {"imgInfo.png", "imgInfo@2x.png", "imgMuziek.png", "imgMuziek2.png", "imgHelp.png",
-                                 "imgInstellen.png", "imgSluiten.png", "goed.png", "fout.png", "logo.gif", "hand.png"})
-            QTest::newRow(naam) << QString::fromLatin1(naam);
+        for (const QString &pad : alleBeelden()) {
+            if (!pad.startsWith(QLatin1String("builtin/")))
+                continue;
+            for (int schaal : {1, 2, 3}) {
+                const QString naam = opSchaal(pad.mid(8), schaal);
+                QTest::newRow(qPrintable(naam)) << naam;
+            }
+        }
     }
     void ingebouwdeBeeldenZittenInHetProgramma()
     {
