@@ -296,6 +296,25 @@ private slots:
         QVERIFY(luminantie(tegel.pixel(0, m)) > luminantie(tegel.pixel(maat - 1, m)) + 0.3);
     }
 
+    // The other pictures are laid beside the built program, every size of them.
+    void beeldenLiggenBijHetProgramma_data()
+    {
+        QTest::addColumn<QString>("pad");
+        for (const QString &pad : alleBeelden()) {
+            if (!pad.startsWith(QLatin1String("Beeld/")))
+                continue;
+            for (int schaal : {1, 2, 3})
+                QTest::newRow(qPrintable(opSchaal(pad, schaal))) << opSchaal(pad, schaal);
+        }
+    }
+    void beeldenLiggenBijHetProgramma()
+    {
+        QFETCH(QString, pad);
+        const QByteArray bijProgramma = vingerafdruk(QStringLiteral(TUIMEL_RUN_DIR "/") + pad);
+        QVERIFY2(!bijProgramma.isEmpty(), qPrintable(pad));
+        QCOMPARE(bijProgramma, vingerafdruk(bron(pad)));
+    }
+
     // The built-in pictures reach the program through its resource.
     void ingebouwdeBeeldenZittenInHetProgramma_data()
     {
