@@ -4,9 +4,9 @@
 #include "dialogen.h"
 #include "frmintro.h"
 #include "frmmuziek.h"
+#include "klanklader.h"
 #include "omgeving.h"
 #include "paden.h"
-#include "sdlaudio.h"
 #include "toeval.h"
 
 #include <QApplication>
@@ -23,19 +23,14 @@ int main(int argc, char *argv[])
     // Buttons are drawn in their own background colours.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    // Qt's own dialog buttons in Dutch, like everything else the child reads.
+    // The audio module beside the program, or installed in ../lib/tuimel.
+    const QString map = QCoreApplication::applicationDirPath();
+    KlankLader klank({map, map + QStringLiteral("/../lib/tuimel")});
     QTranslator qtNl;
-    if (qtNl.load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtNl);
-
-    SdlAudio audio;
-    SdlWavSpeler wav(audio);
     QtDialogen dialogen;
     EchtToeval toeval;
     Omgeving omgeving(
-        Paden(QCoreApplication::applicationDirPath()), dialogen, wav, toeval,
-        [&audio] { return std::make_unique<SdlMidiSpeler>(audio); },
+        Paden(map), dialogen, klank, toeval, [&klank] { return klank.maakMidiSpeler(); },
         [&omgeving](int code) {
             // Ending is immediate: the music stops and every window goes at once.
             if (omgeving.muziek)
@@ -44,6 +39,15 @@ int main(int argc, char *argv[])
                 w->hide();
             QCoreApplication::exit(code);
         });
+
+    // What the splash does not need waits until it is on screen.
+    omgeving.voorbereiden = [&klank, &qtNl] {
+        // Qt's own dialog buttons in Dutch, like everything else the child reads.
+        if (qtNl.load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(&qtNl);
+        klank.voorbereiden();
+    };
 
     omgeving.intro = new frmIntro(omgeving);
     omgeving.intro->show();

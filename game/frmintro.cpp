@@ -90,6 +90,20 @@ void frmIntro::showEvent(QShowEvent *event)
     }
 }
 
+void frmIntro::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (m_getekend)
+        return;
+    m_getekend = true;
+    // Once this first picture has reached the screen, the rest is set up while
+    // the splash waits its three seconds.
+    QTimer::singleShot(0, this, [this] {
+        if (m_omg.voorbereiden)
+            m_omg.voorbereiden();
+    });
+}
+
 void frmIntro::Timer1_Timer()
 {
     if (m_gestart)

@@ -31,10 +31,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     Omgeving &m_omg;
     bool m_gestart = false;
+    bool m_getekend = false;
 };
 
 // "vriendje" for an empty answer; otherwise the name exactly as typed.

@@ -38,6 +38,9 @@ struct Omgeving {
     std::function<std::unique_ptr<MidiSpeler>()> maakMidiSpeler;
     // Ends the program at once with this exit code.
     std::function<void(int)> beeindig;
+    // Run once the splash is on screen: sets up what the game needs after it
+    // (the audio device, the synthesizer). May be empty.
+    std::function<void()> voorbereiden;
 
     // Set once by the name dialog.
     QString SpelerNaam;

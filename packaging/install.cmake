@@ -1,11 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installed layout: bin/tuimel with its data in share/tuimel, which the program
-# finds as ../share/tuimel from its own folder. Only relative paths: the same
+# Installed layout: bin/tuimel with its data in share/tuimel and its audio module
+# in lib/tuimel, which the program finds as ../share/tuimel and ../lib/tuimel from
+# its own folder. Only relative paths: the same
 # tree works under any prefix and in a package.
 
 set(TUIMEL_APP_ID nl.tuimel.tuimel)
 
 install(TARGETS tuimel RUNTIME DESTINATION bin)
+# The audio module, which the program finds as ../lib/tuimel from its own folder.
+install(TARGETS tuimel_klank LIBRARY DESTINATION lib/tuimel)
 install(DIRECTORY
     ${PROJECT_SOURCE_DIR}/assets/Beeld
     ${PROJECT_SOURCE_DIR}/assets/Geluid

@@ -25,6 +25,8 @@ public:
     SdlAudio &operator=(const SdlAudio &) = delete;
 
     bool open() const { return m_open; }
+    // Makes the synthesizer now rather than at the first tune.
+    void voorbereiden() { synth(); }
 
 private:
     friend class SdlMidiSpeler;

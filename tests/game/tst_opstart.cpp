@@ -88,6 +88,27 @@ private slots:
         QVERIFY(!intro->isVisible());
     }
 
+    void whatTheSplashDoesNotNeedWaitsUntilItIsOnScreen()
+    {
+        Proef p;
+        int voorbereid = 0;
+        p.omg->voorbereiden = [&] { ++voorbereid; };
+        auto *intro = new frmIntro(*p.omg);
+        p.omg->intro = intro;
+        QCoreApplication::processEvents();
+        QCOMPARE(voorbereid, 0);
+        intro->show();
+        QVERIFY(QTest::qWaitForWindowExposed(intro));
+        QTRY_COMPARE(voorbereid, 1);
+        // Once only, however often the splash is drawn again.
+        intro->repaint();
+        QTest::qWait(20);
+        QCOMPARE(voorbereid, 1);
+        QVERIFY(intro->Timer1->isActive());
+        QVERIFY(!p.omg->muziek);
+        QVERIFY(!p.omg->tuimel);
+    }
+
     void titleRotates_data()
     {
         QTest::addColumn<int>("tikken");
