@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sdlaudio.h"
 
+#include "deelfont.h"
+#include "fontlader.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -69,6 +72,7 @@ QByteArray leesMidi(const QString &pad)
 struct SdlAudio::Synth {
     fluid_settings_t *settings = nullptr;
     fluid_synth_t *synth = nullptr;
+    std::unique_ptr<FontLader> fonts;
     std::mutex slot;
     std::vector<fluid_player_t *> spelers;
     int kanalen = 2;
@@ -82,6 +86,7 @@ struct SdlAudio::Synth {
 
     ~Synth()
     {
+        fonts.reset();
         if (synth)
             delete_fluid_synth(synth);
         if (settings)
@@ -180,26 +185,18 @@ SdlAudio::Synth *SdlAudio::synth()
     s->settings = new_fluid_settings();
     if (!s->settings)
         return nullptr;
-    // A child's tune needs far fewer than the 256 voices FluidSynth sets aside by
-    // default, and loading only the instruments a tune chooses keeps most of the
-    // sound font out of memory.
-    fluid_settings_setint(s->settings, "synth.polyphony", 64);
-    fluid_settings_setint(s->settings, "synth.dynamic-sample-loading", 1);
+    // The densest of the game's tunes sounds 32 voices at once; FluidSynth sets
+    // aside 256 by default, each about 10 KB.
+    fluid_settings_setint(s->settings, "synth.polyphony", 48);
     fluid_settings_setnum(s->settings, "synth.sample-rate", rate);
     // FluidSynth's default gain of 0.2 leaves the tunes far below the effects.
     fluid_settings_setnum(s->settings, "synth.gain", 1.0);
     s->synth = new_fluid_synth(s->settings);
     if (!s->synth)
         return nullptr;
-    bool font = false;
-    for (const QString &sf : soundfonts()) {
-        if (QFileInfo(sf).isFile()
-            && fluid_synth_sfload(s->synth, QFile::encodeName(sf).constData(), 1) != FLUID_FAILED) {
-            font = true;
-            break;
-        }
-    }
-    if (!font)
+    // Each tune loads what it plays of the font when it starts.
+    s->fonts = std::make_unique<FontLader>(s->synth, s->settings, soundfonts());
+    if (s->fonts->pad().isEmpty())
         return nullptr;
     m_synth = std::move(s);
     Mix_HookMusic(&Synth::vul, m_synth.get());
@@ -230,7 +227,7 @@ void SdlWavSpeler::speel(const QByteArray &wav)
 
 SdlMidiSpeler::~SdlMidiSpeler()
 {
-    verwijderSpeler();
+    verwijderSpeler(true);
 }
 
 void SdlMidiSpeler::zetBestandsnaam(const QString &pad)
@@ -263,30 +260,35 @@ bool SdlMidiSpeler::laad()
     return !m_deuntje.isEmpty();
 }
 
-void SdlMidiSpeler::verwijderSpeler()
+void SdlMidiSpeler::verwijderSpeler(bool fontVrij)
 {
     if (!m_speler)
         return;
     SdlAudio::Synth &s = *m_audio.m_synth;
-    std::lock_guard slot(s.slot);
-    fluid_player_stop(m_speler);
-    s.spelers.erase(std::remove(s.spelers.begin(), s.spelers.end(), m_speler), s.spelers.end());
-    delete_fluid_player(m_speler);
-    m_speler = nullptr;
-    // The notes that were sounding end now, not after their release.
-    fluid_synth_all_sounds_off(s.synth, -1);
-    s.stil = true;
+    {
+        std::lock_guard slot(s.slot);
+        fluid_player_stop(m_speler);
+        s.spelers.erase(std::remove(s.spelers.begin(), s.spelers.end(), m_speler), s.spelers.end());
+        delete_fluid_player(m_speler);
+        m_speler = nullptr;
+        // The notes that were sounding end now, not after their release.
+        fluid_synth_all_sounds_off(s.synth, -1);
+        s.stil = true;
+    }
+    // With no tune playing its instruments are not needed.
+    if (fontVrij && s.spelers.empty())
+        s.fonts->laatVrij();
 }
 
 void SdlMidiSpeler::speel()
 {
     if (!m_audio.open() || m_pad.isEmpty())
         return;
-    verwijderSpeler();
+    verwijderSpeler(false);
     if (!laad())
         return;
     SdlAudio::Synth *s = m_audio.synth();
-    if (!s)
+    if (!s || !s->fonts->zorgVoor(deelfont::gebruiktePresets(m_deuntje)))
         return;
     std::lock_guard slot(s->slot);
     fluid_player_t *speler = new_fluid_player(s->synth);
@@ -305,5 +307,5 @@ void SdlMidiSpeler::speel()
 
 void SdlMidiSpeler::stop()
 {
-    verwijderSpeler();
+    verwijderSpeler(true);
 }

@@ -5,8 +5,8 @@
 //
 // Effects play on the mixer's channels. Tunes play through one FluidSynth
 // synthesizer that lives as long as the SdlAudio: it is made when the first tune
-// is played, loads the sound font once (samples only as instruments are chosen)
-// and renders into the mixer's music slot, under the effects.
+// is played (or by voorbereiden), holds only the instruments of the playing tune
+// (see fontlader.h) and renders into the mixer's music slot, under the effects.
 
 #include "speler.h"
 
@@ -63,7 +63,9 @@ public:
 
 private:
     bool laad();
-    void verwijderSpeler();
+    // fontVrij: unload the tune's instruments too (stop), or keep them for the
+    // next tune (play).
+    void verwijderSpeler(bool fontVrij);
 
     SdlAudio &m_audio;
     QString m_pad;

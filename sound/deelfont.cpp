@@ -1,0 +1,524 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "deelfont.h"
+
+#include <QFile>
+#include <QHash>
+#include <QList>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace deelfont {
+namespace {
+
+// --- MIDI ----------------------------------------------------------------
+
+quint32 be32(const char *p)
+{
+    return quint32(uchar(p[0])) << 24 | quint32(uchar(p[1])) << 16 | quint32(uchar(p[2])) << 8 | uchar(p[3]);
+}
+
+struct MidiGebeurtenis {
+    qint64 tik;
+    int spoor;
+    int volgorde;
+    uchar status;
+    uchar d1;
+    uchar d2;
+};
+
+// A variable-length number of at most four bytes; nullopt past the end.
+std::optional<quint32> leesGetal(const QByteArray &b, qsizetype &i, qsizetype eind)
+{
+    quint32 v = 0;
+    for (int n = 0; n < 4; ++n) {
+        if (i >= eind)
+            return std::nullopt;
+        const uchar c = uchar(b[i++]);
+        v = (v << 7) | (c & 0x7f);
+        if (!(c & 0x80))
+            return v;
+    }
+    return std::nullopt;
+}
+
+// The program changes, bank selects and sounding notes of one track, with their
+// tick; a damaged track ends where it can no longer be read.
+void leesSpoor(const QByteArray &b, qsizetype i, qsizetype eind, int spoor, std::vector<MidiGebeurtenis> &uit)
+{
+    qint64 tik = 0;
+    uchar lopend = 0;
+    int volgorde = 0;
+    while (i < eind) {
+        const auto delta = leesGetal(b, i, eind);
+        if (!delta || i >= eind)
+            return;
+        tik += *delta;
+        uchar status = uchar(b[i]);
+        if (status & 0x80)
+            ++i;
+        else if (lopend)
+            status = lopend;
+        else
+            return;
+        if (status == 0xff) {
+            if (i >= eind)
+                return;
+            ++i; // type
+            const auto lengte = leesGetal(b, i, eind);
+            if (!lengte || *lengte > quint32(eind - i))
+                return;
+            i += *lengte;
+            continue;
+        }
+        if (status == 0xf0 || status == 0xf7) {
+            const auto lengte = leesGetal(b, i, eind);
+            if (!lengte || *lengte > quint32(eind - i))
+                return;
+            i += *lengte;
+            continue;
+        }
+        if (status >= 0xf0)
+            return; // no other system message belongs in a file
+        lopend = status;
+        const int soort = status & 0xf0;
+        const int bytes = (soort == 0xc0 || soort == 0xd0) ? 1 : 2;
+        if (eind - i < bytes)
+            return;
+        const uchar d1 = uchar(b[i]);
+        const uchar d2 = bytes == 2 ? uchar(b[i + 1]) : 0;
+        i += bytes;
+        const bool telt = soort == 0xc0 || (soort == 0xb0 && d1 == 0) || (soort == 0x90 && d2 > 0);
+        if (telt)
+            uit.push_back({tik, spoor, volgorde++, status, d1, d2});
+    }
+}
+
+} // namespace
+
+QSet<int> gebruiktePresets(const QByteArray &midi)
+{
+    QSet<int> uit;
+    if (midi.size() < 14 || !midi.startsWith("MThd"))
+        return uit;
+    std::vector<MidiGebeurtenis> gebeurtenissen;
+    const qsizetype kopLengte = be32(midi.constData() + 4);
+    qsizetype i = 8 + kopLengte;
+    int spoor = 0;
+    while (i >= 0 && midi.size() - i >= 8) {
+        const qsizetype lengte = std::min<qsizetype>(be32(midi.constData() + i + 4), midi.size() - i - 8);
+        if (midi.mid(i, 4) == "MTrk")
+            leesSpoor(midi, i + 8, i + 8 + lengte, spoor++, gebeurtenissen);
+        i += 8 + lengte;
+    }
+    // The player hands on the events of all tracks in the order of their ticks,
+    // track by track within one tick.
+    std::sort(gebeurtenissen.begin(), gebeurtenissen.end(), [](const MidiGebeurtenis &a, const MidiGebeurtenis &b) {
+        if (a.tik != b.tik)
+            return a.tik < b.tik;
+        if (a.spoor != b.spoor)
+            return a.spoor < b.spoor;
+        return a.volgorde < b.volgorde;
+    });
+    std::array<int, 16> bank{};
+    std::array<int, 16> gekozenBank{};
+    std::array<int, 16> programma{};
+    gekozenBank[9] = SlagwerkBank;
+    for (const MidiGebeurtenis &g : gebeurtenissen) {
+        const int kanaal = g.status & 0x0f;
+        switch (g.status & 0xf0) {
+        case 0xb0:
+            // The percussion channel keeps its bank.
+            if (kanaal != 9)
+                bank[std::size_t(kanaal)] = g.d2;
+            break;
+        case 0xc0:
+            programma[std::size_t(kanaal)] = g.d1;
+            if (kanaal != 9)
+                gekozenBank[std::size_t(kanaal)] = bank[std::size_t(kanaal)];
+            break;
+        default:
+            uit.insert(sleutel(gekozenBank[std::size_t(kanaal)], programma[std::size_t(kanaal)]));
+            break;
+        }
+    }
+    return uit;
+}
+
+namespace {
+
+// --- SoundFont 2 ---------------------------------------------------------
+
+quint16 le16(const char *p)
+{
+    return quint16(uchar(p[0]) | uchar(p[1]) << 8);
+}
+quint32 le32(const char *p)
+{
+    return quint32(uchar(p[0])) | quint32(uchar(p[1])) << 8 | quint32(uchar(p[2])) << 16
+        | quint32(uchar(p[3])) << 24;
+}
+void zet16(char *p, quint32 v)
+{
+    p[0] = char(v & 0xff);
+    p[1] = char((v >> 8) & 0xff);
+}
+void zet32(char *p, quint32 v)
+{
+    for (int k = 0; k < 4; ++k)
+        p[k] = char((v >> (8 * k)) & 0xff);
+}
+
+QByteArray stuk(const char *naam, const QByteArray &inhoud)
+{
+    QByteArray uit(naam, 4);
+    uit.resize(8);
+    zet32(uit.data() + 4, quint32(inhoud.size()));
+    uit += inhoud;
+    if (inhoud.size() % 2)
+        uit += '\0';
+    return uit;
+}
+
+QByteArray lijst(const char *soort, const QByteArray &inhoud)
+{
+    return stuk("LIST", QByteArray(soort, 4) + inhoud);
+}
+
+// Generator numbers that point elsewhere.
+constexpr quint16 kInstrument = 41;
+constexpr quint16 kSampleId = 53;
+// Every sample is followed by at least 46 zero points.
+constexpr quint32 kNaSample = 46;
+// Sample types the cut cannot copy: samples in ROM, and compressed ones.
+constexpr quint16 kRomSample = 0x8000;
+constexpr quint16 kGecomprimeerd = 0x0010;
+
+struct Tabel {
+    QByteArray bytes;
+    int maat = 1;
+    int aantal() const { return int(bytes.size() / maat); }
+    const char *rij(int i) const { return bytes.constData() + qsizetype(i) * maat; }
+};
+
+struct Font {
+    QByteArray info;
+    qint64 smplBegin = 0;
+    qint64 smplLengte = 0;
+    qint64 sm24Begin = -1;
+    qint64 sm24Lengte = 0;
+    Tabel phdr{{}, 38}, pbag{{}, 4}, pmod{{}, 10}, pgen{{}, 4};
+    Tabel inst{{}, 22}, ibag{{}, 4}, imod{{}, 10}, igen{{}, 4}, shdr{{}, 46};
+};
+
+// The chunks of the font, read and checked: every count and index in range.
+std::optional<Font> leesFont(QFile &f)
+{
+    Font font;
+    const qint64 grootte = f.size();
+    const QByteArray kop = f.read(12);
+    if (kop.size() < 12 || !kop.startsWith("RIFF") || kop.mid(8, 4) != "sfbk")
+        return std::nullopt;
+    QHash<QByteArray, Tabel *> tabellen = {
+        {"phdr", &font.phdr}, {"pbag", &font.pbag}, {"pmod", &font.pmod}, {"pgen", &font.pgen},
+        {"inst", &font.inst}, {"ibag", &font.ibag}, {"imod", &font.imod}, {"igen", &font.igen},
+        {"shdr", &font.shdr}};
+    QSet<QByteArray> gevonden;
+    qint64 pos = 12;
+    const qint64 riffEind = std::min<qint64>(grootte, 8 + qint64(le32(kop.constData() + 4)));
+    while (pos + 12 <= riffEind) {
+        f.seek(pos);
+        const QByteArray lk = f.read(12);
+        const qint64 lengte = le32(lk.constData() + 4);
+        if (lk.size() < 12 || pos + 8 + lengte > riffEind)
+            return std::nullopt;
+        const qint64 eind = pos + 8 + lengte;
+        if (lk.startsWith("LIST")) {
+            const QByteArray soort = lk.mid(8, 4);
+            if (soort == "INFO") {
+                f.seek(pos);
+                font.info = f.read(8 + lengte);
+            } else if (soort == "sdta" || soort == "pdta") {
+                qint64 p = pos + 12;
+                while (p + 8 <= eind) {
+                    f.seek(p);
+                    const QByteArray sk = f.read(8);
+                    const qint64 sl = le32(sk.constData() + 4);
+                    if (sk.size() < 8 || p + 8 + sl > eind)
+                        return std::nullopt;
+                    const QByteArray naam = sk.left(4);
+                    if (naam == "smpl") {
+                        font.smplBegin = p + 8;
+                        font.smplLengte = sl;
+                    } else if (naam == "sm24") {
+                        font.sm24Begin = p + 8;
+                        font.sm24Lengte = sl;
+                    } else if (Tabel *t = tabellen.value(naam)) {
+                        if (sl % t->maat || sl > (1 << 26))
+                            return std::nullopt;
+                        t->bytes = f.read(sl);
+                        if (t->bytes.size() != sl)
+                            return std::nullopt;
+                        gevonden.insert(naam);
+                    }
+                    p += 8 + sl + (sl & 1);
+                }
+            }
+        }
+        pos = eind + (lengte & 1);
+    }
+    // Version 2 only: version 3 fonts hold compressed samples.
+    if (font.info.size() < 16 || gevonden.size() != tabellen.size())
+        return std::nullopt;
+    const qsizetype ifil = font.info.indexOf("ifil");
+    if (ifil < 0 || ifil + 10 > font.info.size() || le16(font.info.constData() + ifil + 8) != 2)
+        return std::nullopt;
+    for (Tabel *t : std::as_const(tabellen)) {
+        if (t->aantal() < 1)
+            return std::nullopt;
+    }
+    if (font.phdr.aantal() < 2 || font.inst.aantal() < 2 || font.shdr.aantal() < 2)
+        return std::nullopt;
+    // Bags, generators and modulators: the indices rise and stay in their tables.
+    auto oplopend = [](const Tabel &kop2, int veld, const Tabel &doel) {
+        int vorige = 0;
+        for (int i = 0; i < kop2.aantal(); ++i) {
+            const int n = le16(kop2.rij(i) + veld);
+            if (n < vorige || n >= doel.aantal())
+                return false;
+            vorige = n;
+        }
+        return true;
+    };
+    if (!oplopend(font.phdr, 24, font.pbag) || !oplopend(font.pbag, 0, font.pgen)
+        || !oplopend(font.pbag, 2, font.pmod) || !oplopend(font.inst, 20, font.ibag)
+        || !oplopend(font.ibag, 0, font.igen) || !oplopend(font.ibag, 2, font.imod))
+        return std::nullopt;
+    if (font.smplLengte <= 0)
+        return std::nullopt;
+    return font;
+}
+
+int zoekPreset(const Font &font, int bank, int programma)
+{
+    for (int i = 0; i + 1 < font.phdr.aantal(); ++i) {
+        const char *r = font.phdr.rij(i);
+        if (le16(r + 22) == bank && le16(r + 20) == programma)
+            return i;
+    }
+    return -1;
+}
+
+// The preset FluidSynth settles on for a bank and program, or -1.
+int kiesPreset(const Font &font, int s)
+{
+    const int bank = s / 256;
+    const int programma = s % 256;
+    int i = zoekPreset(font, bank, programma);
+    if (i >= 0)
+        return i;
+    if (bank == SlagwerkBank)
+        return zoekPreset(font, SlagwerkBank, 0);
+    i = zoekPreset(font, 0, programma);
+    if (i < 0 && programma != 0)
+        i = zoekPreset(font, 0, 0);
+    return i;
+}
+
+// The records [van, tot) of a table, with the 16-bit index at `veld` lowered by
+// `min` (bags point into generators and modulators).
+QByteArray kopieer(const Tabel &t, int van, int tot)
+{
+    return t.bytes.mid(qsizetype(van) * t.maat, qsizetype(tot - van) * t.maat);
+}
+
+// Copies the zones [van, tot) of a bag table with their generators and
+// modulators onto the ends of the new tables, pointing generator `verwijzing`
+// (instrument or sample) through `nieuw`. False if it points outside.
+bool kopieerZones(const Tabel &bag, const Tabel &gen, const Tabel &mod, int van, int tot, quint16 verwijzing,
+                  const QHash<int, int> &nieuw, QByteArray &nBag, QByteArray &nGen, QByteArray &nMod)
+{
+    for (int z = van; z < tot; ++z) {
+        const int g0 = le16(bag.rij(z));
+        const int g1 = le16(bag.rij(z + 1));
+        const int m0 = le16(bag.rij(z) + 2);
+        const int m1 = le16(bag.rij(z + 1) + 2);
+        QByteArray b(4, '\0');
+        zet16(b.data(), quint32(nGen.size() / 4));
+        zet16(b.data() + 2, quint32(nMod.size() / 10));
+        nBag += b;
+        QByteArray gens = kopieer(gen, g0, g1);
+        for (int k = 0; k < g1 - g0; ++k) {
+            char *r = gens.data() + k * 4;
+            if (le16(r) == verwijzing) {
+                const auto it = nieuw.constFind(le16(r + 2));
+                if (it == nieuw.constEnd())
+                    return false;
+                zet16(r + 2, quint32(*it));
+            }
+        }
+        nGen += gens;
+        nMod += kopieer(mod, m0, m1);
+    }
+    return true;
+}
+
+// What zones [van, tot) point to through generator `verwijzing`, in order of
+// first use; false if an index lies outside `aantal`.
+bool verwijzingen(const Tabel &bag, const Tabel &gen, int van, int tot, quint16 verwijzing, int aantal,
+                  QList<int> &uit)
+{
+    for (int z = van; z < tot; ++z) {
+        for (int g = le16(bag.rij(z)); g < le16(bag.rij(z + 1)); ++g) {
+            if (le16(gen.rij(g)) != verwijzing)
+                continue;
+            const int n = le16(gen.rij(g) + 2);
+            if (n >= aantal)
+                return false;
+            if (!uit.contains(n))
+                uit.append(n);
+        }
+    }
+    return true;
+}
+
+QByteArray terminal(int maat, const char *naam, int veld, int waarde)
+{
+    QByteArray r(maat, '\0');
+    if (naam)
+        std::copy_n(naam, qstrlen(naam), r.data());
+    if (veld >= 0)
+        zet16(r.data() + veld, quint32(waarde));
+    return r;
+}
+
+} // namespace
+
+QByteArray maak(const QString &sf2Pad, const QSet<int> &presets)
+{
+    QFile f(sf2Pad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const std::optional<Font> gelezen = leesFont(f);
+    if (!gelezen)
+        return {};
+    const Font &font = *gelezen;
+
+    QList<int> gekozen;
+    QList<int> sleutels = presets.values();
+    std::sort(sleutels.begin(), sleutels.end());
+    for (int s : std::as_const(sleutels)) {
+        const int p = kiesPreset(font, s);
+        if (p >= 0 && !gekozen.contains(p))
+            gekozen.append(p);
+    }
+    std::sort(gekozen.begin(), gekozen.end());
+
+    // The instruments of those presets, and the samples of those instruments.
+    QList<int> instrumenten;
+    for (int p : std::as_const(gekozen)) {
+        if (!verwijzingen(font.pbag, font.pgen, le16(font.phdr.rij(p) + 24), le16(font.phdr.rij(p + 1) + 24),
+                          kInstrument, font.inst.aantal() - 1, instrumenten))
+            return {};
+    }
+    std::sort(instrumenten.begin(), instrumenten.end());
+    QList<int> samples;
+    for (int i : std::as_const(instrumenten)) {
+        if (!verwijzingen(font.ibag, font.igen, le16(font.inst.rij(i) + 20), le16(font.inst.rij(i + 1) + 20),
+                          kSampleId, font.shdr.aantal() - 1, samples))
+            return {};
+    }
+    // A stereo sample brings its other half.
+    for (qsizetype k = 0; k < samples.size(); ++k) {
+        const char *r = font.shdr.rij(samples[k]);
+        const quint16 soort = le16(r + 44);
+        if (soort & (kRomSample | kGecomprimeerd))
+            return {};
+        const int ander = le16(r + 42);
+        if ((soort & 0x0e) && ander < font.shdr.aantal() - 1 && !samples.contains(ander))
+            samples.append(ander);
+    }
+    std::sort(samples.begin(), samples.end());
+
+    QHash<int, int> nieuwInstrument;
+    for (int k = 0; k < instrumenten.size(); ++k)
+        nieuwInstrument.insert(instrumenten[k], k);
+    QHash<int, int> nieuwSample;
+    for (int k = 0; k < samples.size(); ++k)
+        nieuwSample.insert(samples[k], k);
+
+    // The sample data: each used sample with the zero points after it.
+    const qint64 punten = font.smplLengte / 2;
+    QByteArray smpl;
+    QByteArray sm24;
+    QByteArray shdr;
+    for (int s : std::as_const(samples)) {
+        QByteArray r = font.shdr.bytes.mid(qsizetype(s) * 46, 46);
+        const quint32 begin = le32(r.constData() + 20);
+        const quint32 eind = le32(r.constData() + 24);
+        if (begin > eind || eind > punten)
+            return {};
+        const quint32 nieuwBegin = quint32(smpl.size() / 2);
+        const qint64 tot = std::min<qint64>(qint64(eind) + kNaSample, punten);
+        f.seek(font.smplBegin + qint64(begin) * 2);
+        QByteArray data = f.read((tot - begin) * 2);
+        if (data.size() != (tot - begin) * 2)
+            return {};
+        data.resize(qsizetype(eind - begin + kNaSample) * 2, '\0');
+        smpl += data;
+        if (font.sm24Begin >= 0 && font.sm24Lengte >= punten) {
+            f.seek(font.sm24Begin + begin);
+            QByteArray laag = f.read(tot - begin);
+            laag.resize(qsizetype(eind - begin + kNaSample), '\0');
+            sm24 += laag;
+        }
+        const qint64 schuif = qint64(nieuwBegin) - qint64(begin);
+        for (int veld : {20, 24, 28, 32})
+            zet32(r.data() + veld, quint32(qint64(le32(r.constData() + veld)) + schuif));
+        const quint16 soort = le16(r.constData() + 44);
+        zet16(r.data() + 42, quint32((soort & 0x0e) ? nieuwSample.value(le16(r.constData() + 42), 0) : 0));
+        shdr += r;
+    }
+    shdr += terminal(46, "EOS", -1, 0);
+
+    QByteArray phdr, pbag, pgen, pmod;
+    for (int p : std::as_const(gekozen)) {
+        QByteArray r = font.phdr.bytes.mid(qsizetype(p) * 38, 38);
+        zet16(r.data() + 24, quint32(pbag.size() / 4));
+        phdr += r;
+        if (!kopieerZones(font.pbag, font.pgen, font.pmod, le16(font.phdr.rij(p) + 24),
+                          le16(font.phdr.rij(p + 1) + 24), kInstrument, nieuwInstrument, pbag, pgen, pmod))
+            return {};
+    }
+    phdr += terminal(38, "EOP", 24, int(pbag.size() / 4));
+    pbag += terminal(4, nullptr, 0, int(pgen.size() / 4));
+    zet16(pbag.data() + pbag.size() - 2, quint32(pmod.size() / 10));
+    pgen += terminal(4, nullptr, -1, 0);
+    pmod += terminal(10, nullptr, -1, 0);
+
+    QByteArray inst, ibag, igen, imod;
+    for (int i : std::as_const(instrumenten)) {
+        QByteArray r = font.inst.bytes.mid(qsizetype(i) * 22, 22);
+        zet16(r.data() + 20, quint32(ibag.size() / 4));
+        inst += r;
+        if (!kopieerZones(font.ibag, font.igen, font.imod, le16(font.inst.rij(i) + 20),
+                          le16(font.inst.rij(i + 1) + 20), kSampleId, nieuwSample, ibag, igen, imod))
+            return {};
+    }
+    inst += terminal(22, "EOI", 20, int(ibag.size() / 4));
+    ibag += terminal(4, nullptr, 0, int(igen.size() / 4));
+    zet16(ibag.data() + ibag.size() - 2, quint32(imod.size() / 10));
+    igen += terminal(4, nullptr, -1, 0);
+    imod += terminal(10, nullptr, -1, 0);
+
+    QByteArray sdta = stuk("smpl", smpl);
+    if (!sm24.isEmpty())
+        sdta += stuk("sm24", sm24);
+    const QByteArray pdta = stuk("phdr", phdr) + stuk("pbag", pbag) + stuk("pmod", pmod) + stuk("pgen", pgen)
+        + stuk("inst", inst) + stuk("ibag", ibag) + stuk("imod", imod) + stuk("igen", igen) + stuk("shdr", shdr);
+    return stuk("RIFF", QByteArray("sfbk", 4) + font.info + lijst("sdta", sdta) + lijst("pdta", pdta));
+}
+
+} // namespace deelfont
