@@ -182,11 +182,6 @@ QByteArray stuk(const char *naam, const QByteArray &inhoud)
     return uit;
 }
 
-QByteArray lijst(const char *soort, const QByteArray &inhoud)
-{
-    return stuk("LIST", QByteArray(soort, 4) + inhoud);
-}
-
 // Generator numbers that point elsewhere.
 constexpr quint16 kInstrument = 41;
 constexpr quint16 kSampleId = 53;
@@ -449,37 +444,31 @@ QByteArray maak(const QString &sf2Pad, const QSet<int> &presets)
     for (int k = 0; k < samples.size(); ++k)
         nieuwSample.insert(samples[k], k);
 
-    // The sample data: each used sample with the zero points after it.
+    // Where each used sample goes: its points with the zero points after it.
     const qint64 punten = font.smplLengte / 2;
-    QByteArray smpl;
-    QByteArray sm24;
+    const bool met24 = font.sm24Begin >= 0 && font.sm24Lengte >= punten;
+    struct Plaats {
+        quint32 begin;
+        quint32 eind;
+        quint32 nieuwBegin;
+    };
+    QList<Plaats> plaatsen;
+    quint32 nieuwePunten = 0;
     QByteArray shdr;
     for (int s : std::as_const(samples)) {
         QByteArray r = font.shdr.bytes.mid(qsizetype(s) * 46, 46);
         const quint32 begin = le32(r.constData() + 20);
         const quint32 eind = le32(r.constData() + 24);
-        if (begin > eind || eind > punten)
+        if (begin > eind || eind > punten || qint64(nieuwePunten) + (eind - begin) + kNaSample > (qint64(1) << 30))
             return {};
-        const quint32 nieuwBegin = quint32(smpl.size() / 2);
-        const qint64 tot = std::min<qint64>(qint64(eind) + kNaSample, punten);
-        f.seek(font.smplBegin + qint64(begin) * 2);
-        QByteArray data = f.read((tot - begin) * 2);
-        if (data.size() != (tot - begin) * 2)
-            return {};
-        data.resize(qsizetype(eind - begin + kNaSample) * 2, '\0');
-        smpl += data;
-        if (font.sm24Begin >= 0 && font.sm24Lengte >= punten) {
-            f.seek(font.sm24Begin + begin);
-            QByteArray laag = f.read(tot - begin);
-            laag.resize(qsizetype(eind - begin + kNaSample), '\0');
-            sm24 += laag;
-        }
-        const qint64 schuif = qint64(nieuwBegin) - qint64(begin);
+        plaatsen.append({begin, eind, nieuwePunten});
+        const qint64 schuif = qint64(nieuwePunten) - qint64(begin);
         for (int veld : {20, 24, 28, 32})
             zet32(r.data() + veld, quint32(qint64(le32(r.constData() + veld)) + schuif));
         const quint16 soort = le16(r.constData() + 44);
         zet16(r.data() + 42, quint32((soort & 0x0e) ? nieuwSample.value(le16(r.constData() + 42), 0) : 0));
         shdr += r;
+        nieuwePunten += eind - begin + kNaSample;
     }
     shdr += terminal(46, "EOS", -1, 0);
 
@@ -513,12 +502,54 @@ QByteArray maak(const QString &sf2Pad, const QSet<int> &presets)
     igen += terminal(4, nullptr, -1, 0);
     imod += terminal(10, nullptr, -1, 0);
 
-    QByteArray sdta = stuk("smpl", smpl);
-    if (!sm24.isEmpty())
-        sdta += stuk("sm24", sm24);
     const QByteArray pdta = stuk("phdr", phdr) + stuk("pbag", pbag) + stuk("pmod", pmod) + stuk("pgen", pgen)
         + stuk("inst", inst) + stuk("ibag", ibag) + stuk("imod", imod) + stuk("igen", igen) + stuk("shdr", shdr);
-    return stuk("RIFF", QByteArray("sfbk", 4) + font.info + lijst("sdta", sdta) + lijst("pdta", pdta));
+
+    // One buffer, the samples read straight into it: a font of a few hundred KB
+    // copied from buffer to buffer would cost more than all the rest.
+    const qint64 smplBytes = qint64(nieuwePunten) * 2;
+    const qint64 sm24Bytes = met24 ? (qint64(nieuwePunten) + 1) / 2 * 2 : 0;
+    const qint64 sdtaBytes = 4 + 8 + smplBytes + (met24 ? 8 + sm24Bytes : 0);
+    const qint64 totaal = 4 + font.info.size() + 8 + sdtaBytes + 8 + 4 + pdta.size();
+    QByteArray uit;
+    uit.reserve(8 + totaal);
+    auto kop = [&uit](const char *naam, qint64 lengte) {
+        uit.append(naam, 4);
+        char l[4];
+        zet32(l, quint32(lengte));
+        uit.append(l, 4);
+    };
+    auto leesIn = [&f, &uit](qint64 pos, qint64 aantal, qint64 metNullen) {
+        const qsizetype hier = uit.size();
+        uit.resize(hier + metNullen, '\0');
+        return f.seek(pos) && f.read(uit.data() + hier, aantal) == aantal;
+    };
+    kop("RIFF", totaal);
+    uit.append("sfbk", 4);
+    uit += font.info;
+    kop("LIST", sdtaBytes);
+    uit.append("sdta", 4);
+    kop("smpl", smplBytes);
+    for (const Plaats &p : std::as_const(plaatsen)) {
+        const qint64 tot = std::min<qint64>(qint64(p.eind) + kNaSample, punten);
+        if (!leesIn(font.smplBegin + qint64(p.begin) * 2, (tot - p.begin) * 2,
+                    (qint64(p.eind) - p.begin + kNaSample) * 2))
+            return {};
+    }
+    if (met24) {
+        kop("sm24", nieuwePunten);
+        for (const Plaats &p : std::as_const(plaatsen)) {
+            const qint64 tot = std::min<qint64>(qint64(p.eind) + kNaSample, punten);
+            if (!leesIn(font.sm24Begin + p.begin, tot - p.begin, qint64(p.eind) - p.begin + kNaSample))
+                return {};
+        }
+        if (nieuwePunten % 2)
+            uit.append('\0');
+    }
+    kop("LIST", 4 + pdta.size());
+    uit.append("pdta", 4);
+    uit += pdta;
+    return uit;
 }
 
 } // namespace deelfont
