@@ -3,7 +3,7 @@
 // thirteen fall timers ticking in a running event loop, its answer box, the help
 // scroller's tick, a word list, the score cycle of a right answer and the WAV player.
 //
-//   spelmeting val|toetsen|help|lijst|scores|effect
+//   spelmeting val|toetsen|help|lijst|scores|effect|geheugen
 //
 // Prints one line a figure: name, value, unit, goal, ok|over, separated by tabs.
 // A figure without a goal of its own (shown beside one that has) gets "-" and "ok".
@@ -11,10 +11,13 @@
 
 #include "dialogen.h"
 #include "frmhelp.h"
+#include "frmmuziek.h"
 #include "frmtuimel.h"
 #include "instellingen.h"
+#include "klanklader.h"
 #include "omgeving.h"
 #include "paden.h"
+#include "plaatje.h"
 #include "sdlaudio.h"
 #include "speler.h"
 #include "toeval.h"
@@ -29,8 +32,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -489,6 +495,55 @@ void meetEffect()
     regel("effect_overhead", m, 1, "ms", QStringLiteral("<=25"), m <= 25);
 }
 
+// The heap in use (small blocks and mapped large ones), in MB.
+double heapMb()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+// What the parts of the game hold on the heap, measured on the real code in the
+// order the game makes them: the synthesizer through the audio module with the
+// start-up tune playing, then the game form, split into its pictures, its
+// effects and the rest (widgets, word lists, panels).
+void meetGeheugen()
+{
+    const double begin = heapMb();
+    KlankLader klank({kProgrammaMap});
+    klank.voorbereiden();
+    if (!klank.geladen()) {
+        fout(QStringLiteral("the audio module did not load (is SDL_AUDIODRIVER=dummy set?)"));
+        return;
+    }
+    const Paden paden(kProgrammaMap);
+    frmMuziek muziek(klank.maakMidiSpeler(), paden);
+    wacht(500);
+    if (muziek.MediaPlayer1().afspeelStatus() != MidiSpeler::Speelt)
+        fout(QStringLiteral("the start-up tune does not play"));
+    zonderDoel("rss_part_synth_tune_heap", heapMb() - begin, 2, "MB");
+
+    Spel spel(kProgrammaMap);
+    const double voorVorm = heapMb();
+    frmTuimel &vorm = spel.vorm();
+    const double heleVorm = heapMb() - voorVorm;
+    // Each decoded picture once, however many controls show it.
+    QSet<qint64> gezien;
+    double beelden = 0;
+    for (const Plaatje *p : vorm.findChildren<Plaatje *>()) {
+        const QPixmap &b = p->beeld();
+        if (!b.isNull() && !gezien.contains(b.cacheKey())) {
+            gezien.insert(b.cacheKey());
+            beelden += double(b.width()) * b.height() * b.depth() / 8;
+        }
+    }
+    beelden /= 1024.0 * 1024.0;
+    const double effecten =
+        double(vorm.GeluidBoing.size() + vorm.GeluidGoed.size() + vorm.GeluidFout.size()) / (1024.0 * 1024.0);
+    zonderDoel("rss_part_pictures_heap", beelden, 2, "MB");
+    zonderDoel("rss_part_effects_heap", effecten, 2, "MB");
+    zonderDoel("rss_part_game_form_heap", heleVorm - beelden - effecten, 2, "MB");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -510,8 +565,10 @@ int main(int argc, char *argv[])
         meetScores();
     } else if (wat == QStringLiteral("effect")) {
         meetEffect();
+    } else if (wat == QStringLiteral("geheugen")) {
+        meetGeheugen();
     } else {
-        std::fprintf(stderr, "usage: spelmeting val|toetsen|help|lijst|scores|effect\n");
+        std::fprintf(stderr, "usage: spelmeting val|toetsen|help|lijst|scores|effect|geheugen\n");
         return 2;
     }
     return goed ? 0 : 1;
