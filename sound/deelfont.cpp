@@ -226,8 +226,10 @@ std::optional<Font> leesFont(QFile &f)
     while (pos + 12 <= riffEind) {
         f.seek(pos);
         const QByteArray lk = f.read(12);
+        if (lk.size() < 12)
+            return std::nullopt;
         const qint64 lengte = le32(lk.constData() + 4);
-        if (lk.size() < 12 || pos + 8 + lengte > riffEind)
+        if (pos + 8 + lengte > riffEind)
             return std::nullopt;
         const qint64 eind = pos + 8 + lengte;
         if (lk.startsWith("LIST")) {
@@ -240,8 +242,10 @@ std::optional<Font> leesFont(QFile &f)
                 while (p + 8 <= eind) {
                     f.seek(p);
                     const QByteArray sk = f.read(8);
+                    if (sk.size() < 8)
+                        return std::nullopt;
                     const qint64 sl = le32(sk.constData() + 4);
-                    if (sk.size() < 8 || p + 8 + sl > eind)
+                    if (p + 8 + sl > eind)
                         return std::nullopt;
                     const QByteArray naam = sk.left(4);
                     if (naam == "smpl") {
@@ -322,8 +326,7 @@ int kiesPreset(const Font &font, int s)
     return i;
 }
 
-// The records [van, tot) of a table, with the 16-bit index at `veld` lowered by
-// `min` (bags point into generators and modulators).
+// The records [van, tot) of a table.
 QByteArray kopieer(const Tabel &t, int van, int tot)
 {
     return t.bytes.mid(qsizetype(van) * t.maat, qsizetype(tot - van) * t.maat);

@@ -23,7 +23,7 @@ struct Handvat {
     fluid_long_long_t pos = 0;
 };
 
-void *open(const char *naam)
+void *openHandvat(const char *naam)
 {
     auto *h = new Handvat;
     if (tLadend && std::strcmp(naam, kDeelNaam) == 0) {
@@ -35,7 +35,7 @@ void *open(const char *naam)
     return h;
 }
 
-int lees(void *buf, fluid_long_long_t aantal, void *handvat)
+int leesHandvat(void *buf, fluid_long_long_t aantal, void *handvat)
 {
     auto *h = static_cast<Handvat *>(handvat);
     if (h->bestand)
@@ -47,7 +47,7 @@ int lees(void *buf, fluid_long_long_t aantal, void *handvat)
     return FLUID_OK;
 }
 
-int zoek(void *handvat, fluid_long_long_t offset, int oorsprong)
+int zoekHandvat(void *handvat, fluid_long_long_t offset, int oorsprong)
 {
     auto *h = static_cast<Handvat *>(handvat);
     if (h->bestand)
@@ -60,13 +60,13 @@ int zoek(void *handvat, fluid_long_long_t offset, int oorsprong)
     return FLUID_OK;
 }
 
-fluid_long_long_t waar(void *handvat)
+fluid_long_long_t waarHandvat(void *handvat)
 {
     auto *h = static_cast<Handvat *>(handvat);
     return h->bestand ? fluid_long_long_t(ftello(h->bestand)) : h->pos;
 }
 
-int sluit(void *handvat)
+int sluitHandvat(void *handvat)
 {
     auto *h = static_cast<Handvat *>(handvat);
     if (h->bestand)
@@ -97,7 +97,7 @@ FontLader::FontLader(fluid_synth_t *synth, fluid_settings_t *settings, QStringLi
     }
     // In front of FluidSynth's own loader, reading files and cut fonts alike.
     fluid_sfloader_t *lader = new_fluid_defsfloader(settings);
-    if (lader && fluid_sfloader_set_callbacks(lader, open, lees, zoek, waar, sluit) == FLUID_OK)
+    if (lader && fluid_sfloader_set_callbacks(lader, openHandvat, leesHandvat, zoekHandvat, waarHandvat, sluitHandvat) == FLUID_OK)
         fluid_synth_add_sfloader(synth, lader);
     else if (lader)
         delete_fluid_sfloader(lader);
