@@ -292,13 +292,11 @@ void frmTuimel::startValKlok()
     m_valTikken = 0;
 }
 
-int frmTuimel::wachtTotVolgendeTik() const
+int frmTuimel::wachtTotVolgendeTik()
 {
     if (!m_valKlok.isValid())
         return m_tikInterval;
-    const qint64 verwacht = qint64(m_valTikken + 1) * m_tikInterval * 1000000;
-    const qint64 rest = verwacht - m_valKlok.nsecsElapsed();
-    return int(std::clamp<qint64>((rest + 500000) / 1000000, 0, m_tikInterval));
+    return val::wachtTotVolgendeTik(m_valKlok.nsecsElapsed(), m_valTikken, m_tikInterval);
 }
 
 void frmTuimel::tmrTitel_Timer()

@@ -136,8 +136,9 @@ private:
     void bouwOp();
     void zetWoordPlaats();
     void startValKlok();
-    // Milliseconds until the fall's next tick is due (0 .. one interval).
-    int wachtTotVolgendeTik() const;
+    // Milliseconds until the fall's next tick is due (0 .. one interval); ticks
+    // missed while the program was held are dropped.
+    int wachtTotVolgendeTik();
     void toonWoord();
     void speel(const QByteArray &geluid);
     QString woordRegel() const;

@@ -3,6 +3,22 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+
+namespace val {
+int wachtTotVolgendeTik(qint64 verstreken, int &gedaan, int interval)
+{
+    const qint64 stap = qint64(interval) * 1000000;
+    if (stap <= 0)
+        return 0;
+    const qint64 verschuldigd = verstreken / stap - gedaan;
+    if (verschuldigd > 1)
+        gedaan = int(verstreken / stap);
+    const qint64 rest = qint64(gedaan + 1) * stap - verstreken;
+    return int(std::clamp<qint64>((rest + 500000) / 1000000, 0, interval));
+}
+} // namespace val
+
 namespace titel {
 QString begin()
 {

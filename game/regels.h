@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <array>
 
 class QFontMetricsF;
@@ -26,6 +27,15 @@ inline bool tik(int been, double &links, double &boven)
     links += zijstap(been);
     return boven > grens(been);
 }
+
+// The fall's rhythm: tick n is due n intervals after the fall's clock started.
+// Called after tick `gedaan`, `verstreken` ns after the start: returns the
+// milliseconds until the next tick is due (0 .. interval). One tick that came
+// too late is made up at once, so a passing load does not slow the fall; when
+// more were due, the program was held, and those ticks are dropped: `gedaan`
+// moves on to the last tick that was due, and the word goes on one step a tick
+// from where it stood.
+int wachtTotVolgendeTik(qint64 verstreken, int &gedaan, int interval);
 } // namespace val
 
 namespace titel {

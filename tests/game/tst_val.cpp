@@ -5,9 +5,12 @@
 #include "instellingen.h"
 #include "plaatje.h"
 #include "proef.h"
+#include "regels.h"
 #include "twips.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -202,6 +205,64 @@ private slots:
         vorm.tmrWoord_Timer(been);
         QCOMPARE(vorm.woordBoven, boven + 30);
         QCOMPARE(vorm.woordLinks, links + (been % 2 ? 60 : -60));
+    }
+
+    // After tick `gedaan`, `ms` after the fall's clock started: the wait for the next tick.
+    void rhythm_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("gedaan");
+        QTest::addColumn<double>("ms");
+        QTest::addColumn<int>("wacht");
+        QTest::addColumn<int>("gedaanNa");
+        QTest::newRow("on time") << 40 << 10 << 400.2 << 40 << 10;
+        QTest::newRow("a little late: the next comes sooner") << 40 << 10 << 403.0 << 37 << 10;
+        QTest::newRow("ticks handed in faster than due") << 40 << 10 << 12.0 << 40 << 10;
+        QTest::newRow("one tick owed is made up at once") << 40 << 10 << 445.0 << 0 << 10;
+        QTest::newRow("held 1 s: the missed ticks are dropped") << 40 << 10 << 1410.0 << 30 << 35;
+        QTest::newRow("held 1.5 s at fast fall") << 15 << 100 << 3008.0 << 7 << 200;
+        QTest::newRow("two owed count as held") << 15 << 100 << 1531.0 << 14 << 102;
+    }
+    void rhythm()
+    {
+        QFETCH(int, interval);
+        QFETCH(int, gedaan);
+        QFETCH(double, ms);
+        QFETCH(int, wacht);
+        QFETCH(int, gedaanNa);
+        QCOMPARE(val::wachtTotVolgendeTik(qint64(ms * 1e6), gedaan, interval), wacht);
+        QCOMPARE(gedaan, gedaanNa);
+    }
+
+    // The event loop held for a second: the word goes on one step a tick from
+    // where it stood; the ticks it missed do not come in a burst.
+    void aStallIsNotMadeUp()
+    {
+        Proef p;
+        p.schrijf(QStringLiteral("Data/woord7.dat"), "olifant\r\n");
+        frmTuimel vorm(*p.omg);
+        vorm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&vorm));
+        vorm.cmdStarten_Click();
+        QList<double> tops;
+        for (QTimer *t : vorm.tmrWoord)
+            connect(t, &QTimer::timeout, &vorm, [&] { tops.append(vorm.woordBoven); });
+        QTRY_VERIFY(tops.size() >= 3);
+        const double voor = vorm.woordBoven;
+        const int tikkenVoor = int(tops.size());
+        QThread::msleep(1000);
+        QElapsedTimer klok;
+        klok.start();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        // The late tick, the next if it happens to be due at once, and what a slow
+        // machine may have ticked meanwhile on its own; made up, the missed ticks would be 20.
+        const int toegestaan = 2 + int(klok.elapsed() / 40);
+        const int erbij = int(tops.size()) - tikkenVoor;
+        QVERIFY2(erbij >= 1 && erbij <= toegestaan, qPrintable(QStringLiteral("%1 ticks").arg(erbij)));
+        QCOMPARE(tops.at(tikkenVoor), voor + 30);
+        // And it falls on.
+        QTRY_VERIFY(tops.size() >= tikkenVoor + erbij + 3);
     }
 
     void resumeWithoutPauseChangesNothing()
