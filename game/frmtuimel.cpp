@@ -105,6 +105,9 @@ void frmTuimel::bouwOp()
     img03->setObjectName(QStringLiteral("img03"));
     img03->setGeometry(twRect(0, 0, 11985, 8415));
 
+    // A click beside the word, anywhere in the field, is a click on the form.
+    img01->setAttribute(Qt::WA_NoMousePropagation, false);
+    img03->setAttribute(Qt::WA_NoMousePropagation, false);
     lblWoord = maakLabel(this, "lblWoord", QStringLiteral("woord"), QColor(0x00, 0x00, 0x80), arial(21.75, true));
     lblWoord->move(tw(5520), tw(840));
     lblWoord->adjustSize();
@@ -114,12 +117,25 @@ void frmTuimel::bouwOp()
     img02->setObjectName(QStringLiteral("img02"));
     img02->setGeometry(twRect(7920, 600, 4185, 8175));
 
+    img02->setAttribute(Qt::WA_NoMousePropagation, false);
     lblOpgave = maakLabel(this, "lblOpgave", QStringLiteral("Tik het woord in voordat het verdwijnt !"),
                           QColor(0xC0, 0x00, 0x00), arial(20.25, true));
     lblOpgave->move(tw(360), tw(120));
     lblOpgave->adjustSize();
 
     lbl2 = maakLabel(this, "lbl2", QStringLiteral("oefening :"), QColor(0x00, 0x00, 0x80), arial(15.75, true));
+    // While the word is held: how to let it fall on. Clicks go through it to the
+    // field beneath, where they count as clicks on the form.
+    lblWacht = maakLabel(this, "lblWacht", QStringLiteral("Klik naast het woord om verder te spelen."),
+                         QColor(0x00, 0x00, 0x80), arial(12, true));
+    lblWacht->setGeometry(twRect(360, 2340, 2640, 600));
+    lblWacht->setWordWrap(true);
+    lblWacht->setAlignment(Qt::AlignCenter);
+    lblWacht->setFrameStyle(QFrame::Box | QFrame::Plain);
+    vulAchtergrond(lblWacht, QColor(0xFF, 0xFF, 0xC0));
+    lblWacht->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblWacht->hide();
+
     lbl2->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lbl2->move(tw(1680), tw(6840));
     lbl2->adjustSize();
@@ -285,6 +301,12 @@ void frmTuimel::StopTimers()
     }
     m_gepauzeerdBeen = 0;
 }
+    toonWachten();
+}
+
+void frmTuimel::toonWachten()
+{
+    lblWacht->setVisible(WoordValt && m_gepauzeerdBeen != 0);
 
 void frmTuimel::startValKlok()
 {
@@ -450,6 +472,7 @@ void frmTuimel::Pauzeer()
     tmrWoord[std::size_t(been - 1)]->stop();
     m_gepauzeerdBeen = been;
 }
+    toonWachten();
 
 void frmTuimel::Hervat()
 {
@@ -459,6 +482,7 @@ void frmTuimel::Hervat()
     startValKlok();
     m_gepauzeerdBeen = 0;
 }
+    toonWachten();
 
 bool frmTuimel::telt(const QKeyEvent &event) const
 {
@@ -697,8 +721,16 @@ void frmTuimel::Form_Click()
 }
 
 void frmTuimel::mousePressEvent(QMouseEvent *event)
+bool frmTuimel::isVormPlek(const QPoint &plek) const
 {
-    if (event->button() == Qt::LeftButton)
+    // Controls (greyed out or not), frames, panels and the music chooser are not
+    // the form; the play field's own pictures and lines are.
+    const QWidget *w = childAt(plek);
+    return w == nullptr || w == img01 || w == img02 || w == img03 || w == Line1 || w == Line2;
+}
+
+{
+    if (event->button() == Qt::LeftButton && isVormPlek(event->position().toPoint()))
         Form_Click();
     QWidget::mousePressEvent(event);
 }

@@ -110,6 +110,7 @@ public:
     QPushButton *cmdStarten = nullptr;
     QLabel *lblWoord = nullptr;
     QLabel *lblOpgave = nullptr;
+    QLabel *lblWacht = nullptr;
     QLabel *lbl1 = nullptr;
     QLabel *lbl2 = nullptr;
     QLabel *lblScore = nullptr;
@@ -135,7 +136,11 @@ protected:
 private:
     void bouwOp();
     void zetWoordPlaats();
+    // A click here (form coordinates) is a click on the form itself.
+    bool isVormPlek(const QPoint &plek) const;
     void startValKlok();
+    // The line that tells a held word waits for a click on the form.
+    void toonWachten();
     // Milliseconds until the fall's next tick is due (0 .. one interval); ticks
     // missed while the program was held are dropped.
     int wachtTotVolgendeTik();

@@ -45,12 +45,9 @@ MuziekKeuze::MuziekKeuze(QWidget *ouder)
     pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
     setPalette(pal);
 
-    // MS Sans Serif is not on a Linux desktop; Arial's metric twin keeps the captions within their width.
-    QFont knop;
-    knop.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
-    knop.setStyleHint(QFont::SansSerif);
-    knop.setPointSizeF(12);
-    knop.setBold(false);
+    // MS Sans Serif is not on a Linux desktop; Arial's metric twin keeps the captions within their
+    // width. Asked for by name: behind "MS Sans Serif" fontconfig offers a wider face first.
+    const QFont knop = arial(12, false);
     QPalette optiePal = pal;
     optiePal.setColor(QPalette::WindowText, Qt::black);
     for (int i = 0; i < int(kOpties.size()); ++i) {

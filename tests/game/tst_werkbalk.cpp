@@ -12,6 +12,7 @@
 #include "muziekkeuze.h"
 #include "plaatje.h"
 #include "proef.h"
+#include "twips.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -32,7 +33,8 @@ struct Spel {
         vorm = new frmTuimel(*p.omg);
         p.omg->tuimel = vorm;
         vorm->show();
-        QTest::qWaitForWindowExposed(vorm);
+        if (!QTest::qWaitForWindowExposed(vorm))
+            qFatal("the game form did not show");
     }
     void tik(int n)
     {
@@ -40,6 +42,11 @@ struct Spel {
             vorm->tmrWoord_Timer(vorm->actiefBeen());
     }
     void klik(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+    // A click on the screen, where the window finds what lies under it, as a real one does.
+    void klikOpScherm(QWidget *w, QPoint plek)
+    {
+        QTest::mouseClick(vorm->windowHandle(), Qt::LeftButton, {}, w->mapTo(vorm, plek));
+    }
 };
 } // namespace
 
@@ -118,15 +125,71 @@ private slots:
         QCOMPARE(s.vorm->actiefBeen(), 1);
     }
 
-    void aClickOnAPictureIsNotAClickOnTheForm()
+    // Real clicks while the word is held, with the help screen, the settings and
+    // the music chooser open: only the form itself (its free part or the field's
+    // pictures) lets the word fall on and closes the help screen.
+    void onlyAClickOnTheFormResumes_data()
+    {
+        QTest::addColumn<QString>("doel");
+        QTest::addColumn<QPoint>("plek");
+        QTest::addColumn<bool>("hervat");
+        QTest::newRow("the greyed-out chooser icon") << "imgMuziek2" << QPoint(21, 21) << false;
+        QTest::newRow("an empty spot of the chooser") << "fraMuziek" << QPoint(4, 215) << false;
+        QTest::newRow("an empty spot of a settings frame") << "fraInstellen3" << QPoint(200, 40) << false;
+        QTest::newRow("the icon band") << "shp1" << QPoint(292, 4) << false;
+        QTest::newRow("the sky") << "img03" << QPoint(600, 400) << true;
+        QTest::newRow("the free part of the form") << "frmTuimel" << QPoint(1000, 700) << true;
+    }
+    void onlyAClickOnTheFormResumes()
+    {
+        QFETCH(QString, doel);
+        QFETCH(QPoint, plek);
+        QFETCH(bool, hervat);
+        Spel s;
+        s.vorm->cmdStarten_Click();
+        s.tik(5);
+        s.klik(s.vorm->iconBalk->imgMuziek2);
+        s.klik(s.vorm->iconBalk->imgInstellen);
+        s.klik(s.vorm->iconBalk->imgHelp);
+        QCOMPARE(s.vorm->actiefBeen(), 0);
+        QVERIFY(s.vorm->lblWacht->isVisible());
+        QWidget *w = doel == s.vorm->objectName() ? s.vorm : s.vorm->findChild<QWidget *>(doel);
+        QVERIFY(w);
+        QCOMPARE(s.vorm->childAt(w->mapTo(s.vorm, plek)), w == s.vorm ? nullptr : w);
+        s.klikOpScherm(w, plek);
+        QCOMPARE(s.vorm->actiefBeen(), hervat ? 1 : 0);
+        QCOMPARE(bool(s.p.omg->help), !hervat);
+        QCOMPARE(s.vorm->lblWacht->isVisible(), !hervat);
+        QVERIFY(s.vorm->fraMuziek->isVisible());
+        QVERIFY(!s.vorm->iconBalk->imgMuziek2->isEnabled());
+    }
+
+    // Back from the about screen the held word says how to go on; the line goes
+    // as the word falls on, and a click on the line itself is a click beside the word.
+    void aHeldWordSaysItWaits()
     {
         Spel s;
         s.vorm->cmdStarten_Click();
-        s.vorm->Pauzeer();
-        QWidget *wolken = s.vorm->childAt(QPoint(100, 300));
-        QCOMPARE(wolken, static_cast<QWidget *>(s.vorm->img03));
-        QTest::mouseClick(wolken, Qt::LeftButton, {}, QPoint(100, 300));
-        QCOMPARE(s.vorm->actiefBeen(), 0);
+        QVERIFY(s.vorm->lblWacht->isHidden());
+        s.tik(30);
+        s.klik(s.vorm->iconBalk->imgInfo);
+        s.p.omg->gebruik->cmdSluit_Click();
+        QVERIFY(s.vorm->isVisible());
+        QLabel *regel = s.vorm->lblWacht;
+        QVERIFY(regel->isVisible());
+        QCOMPARE(regel->text(), QStringLiteral("Klik naast het woord om verder te spelen."));
+        // Whole, above the settings panel and clear of the word's path.
+        QVERIFY(regel->heightForWidth(regel->width()) <= regel->height());
+        QVERIFY(regel->geometry().bottom() < s.vorm->instellingen->fraInstellen1->geometry().top());
+        QVERIFY(regel->geometry().right() < tw(4440));
+        s.klikOpScherm(regel, regel->rect().center());
+        QCOMPARE(s.vorm->actiefBeen(), 2);
+        QVERIFY(regel->isHidden());
+        // Held again, then judged: the word no longer waits.
+        s.klik(s.vorm->iconBalk->imgHelp);
+        QVERIFY(regel->isVisible());
+        s.vorm->ControleerAntwoord();
+        QVERIFY(regel->isHidden());
     }
 
     void closingTheSettingsEndsTheSeries()
@@ -188,6 +251,18 @@ private slots:
         QVERIFY(s.p.midi->bestand.endsWith(QStringLiteral("Geluid/") + bestand));
         QCOMPARE(s.p.midi->status, int(MidiSpeler::Speelt));
         QCOMPARE(s.p.midi->aantal, 20);
+    }
+
+    void theChooserShowsEveryCaptionWhole()
+    {
+        Spel s;
+        MuziekKeuze *kiezer = s.vorm->fraMuziek;
+        QCOMPARE(kiezer->geometry(), twRect(240, 3840, 2295, 3495));
+        for (QRadioButton *o : kiezer->optMuziek) {
+            QVERIFY2(o->sizeHint().width() <= o->width(), qPrintable(o->text()));
+            QVERIFY2(o->geometry().right() < kiezer->width() - 1, qPrintable(o->text()));
+            QCOMPARE(o->font(), kiezer->optMuziek[0]->font());
+        }
     }
 
     void theMusicIconDoesNotPause()
