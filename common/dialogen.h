@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every modal box of the game passes through this seam: the game shows real
-// dialogs, tests read and answer them without a screen.
+// dialogs, tests read and answer them without a screen. The real boxes open
+// centred on the screen.
 
 #include <QString>
 
@@ -9,7 +10,8 @@ class QWidget;
 
 enum class Icoon { Informatie, Uitroep, Kritiek };
 enum class Knoppen { OK, JaNee };
-enum class Keuze { OK, Ja, Nee };
+// Geen: a Yes/No question closed (by the window manager or Escape) without an answer.
+enum class Keuze { OK, Ja, Nee, Geen };
 
 class Dialogen {
 public:

@@ -119,10 +119,8 @@ frmEinde::frmEinde(Omgeving &omgeving, QWidget *ouder)
 
 void frmEinde::closeEvent(QCloseEvent *event)
 {
-    if (event->spontaneous())
-        event->ignore();
-    else
-        QWidget::closeEvent(event);
+    // It ends the program by itself, whoever asks it to close.
+    event->ignore();
 }
 
 void frmEinde::keyPressEvent(QKeyEvent *event)

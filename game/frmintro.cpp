@@ -12,6 +12,7 @@
 #include "twips.h"
 #include "vormhulp.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -104,6 +105,14 @@ void frmIntro::paintEvent(QPaintEvent *event)
     });
 }
 
+void frmIntro::closeEvent(QCloseEvent *event)
+{
+    if (m_gaatDicht)
+        QWidget::closeEvent(event);
+    else
+        event->ignore();
+}
+
 void frmIntro::Timer1_Timer()
 {
     if (m_gestart)
@@ -128,6 +137,7 @@ void frmIntro::Timer1_Timer()
     m_omg.SpelerNaam = SpelerNaamVan(naam);
 
     Timer1->stop();
+    m_gaatDicht = true;
     close();
     deleteLater();
 }

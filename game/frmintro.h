@@ -32,11 +32,14 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // The splash ends by itself; the window manager's close is ignored.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     Omgeving &m_omg;
     bool m_gestart = false;
     bool m_getekend = false;
+    bool m_gaatDicht = false;
 };
 
 // "vriendje" for an empty answer; otherwise the name exactly as typed.

@@ -19,6 +19,7 @@
 #include "twips.h"
 #include "vormhulp.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -104,10 +105,10 @@ void frmTuimel::bouwOp()
     img03 = new Plaatje(this, true);
     img03->setObjectName(QStringLiteral("img03"));
     img03->setGeometry(twRect(0, 0, 11985, 8415));
-
     // A click beside the word, anywhere in the field, is a click on the form.
     img01->setAttribute(Qt::WA_NoMousePropagation, false);
     img03->setAttribute(Qt::WA_NoMousePropagation, false);
+
     lblWoord = maakLabel(this, "lblWoord", QStringLiteral("woord"), QColor(0x00, 0x00, 0x80), arial(21.75, true));
     lblWoord->move(tw(5520), tw(840));
     lblWoord->adjustSize();
@@ -116,14 +117,13 @@ void frmTuimel::bouwOp()
     img02 = new Plaatje(this);
     img02->setObjectName(QStringLiteral("img02"));
     img02->setGeometry(twRect(7920, 600, 4185, 8175));
-
     img02->setAttribute(Qt::WA_NoMousePropagation, false);
+
     lblOpgave = maakLabel(this, "lblOpgave", QStringLiteral("Tik het woord in voordat het verdwijnt !"),
                           QColor(0xC0, 0x00, 0x00), arial(20.25, true));
     lblOpgave->move(tw(360), tw(120));
     lblOpgave->adjustSize();
 
-    lbl2 = maakLabel(this, "lbl2", QStringLiteral("oefening :"), QColor(0x00, 0x00, 0x80), arial(15.75, true));
     // While the word is held: how to let it fall on. Clicks go through it to the
     // field beneath, where they count as clicks on the form.
     lblWacht = maakLabel(this, "lblWacht", QStringLiteral("Klik naast het woord om verder te spelen."),
@@ -136,6 +136,7 @@ void frmTuimel::bouwOp()
     lblWacht->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblWacht->hide();
 
+    lbl2 = maakLabel(this, "lbl2", QStringLiteral("oefening :"), QColor(0x00, 0x00, 0x80), arial(15.75, true));
     lbl2->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lbl2->move(tw(1680), tw(6840));
     lbl2->adjustSize();
@@ -300,13 +301,13 @@ void frmTuimel::StopTimers()
         t->setInterval(m_tikInterval);
     }
     m_gepauzeerdBeen = 0;
-}
     toonWachten();
 }
 
 void frmTuimel::toonWachten()
 {
     lblWacht->setVisible(WoordValt && m_gepauzeerdBeen != 0);
+}
 
 void frmTuimel::startValKlok()
 {
@@ -471,8 +472,8 @@ void frmTuimel::Pauzeer()
         return;
     tmrWoord[std::size_t(been - 1)]->stop();
     m_gepauzeerdBeen = been;
-}
     toonWachten();
+}
 
 void frmTuimel::Hervat()
 {
@@ -481,8 +482,8 @@ void frmTuimel::Hervat()
     tmrWoord[std::size_t(m_gepauzeerdBeen - 1)]->start(m_tikInterval);
     startValKlok();
     m_gepauzeerdBeen = 0;
-}
     toonWachten();
+}
 
 bool frmTuimel::telt(const QKeyEvent &event) const
 {
@@ -662,10 +663,10 @@ void frmTuimel::imgInfo_Click()
 void frmTuimel::imgSluiten_Click()
 {
     QPointer<frmTuimel> zelf(this);
-    const bool topTien = vraagTopTien(m_omg.dialogen, this);
-    if (!zelf)
+    const Stoppen keuze = vraagTopTien(m_omg.dialogen, this);
+    if (!zelf || keuze == Stoppen::Verder)
         return;
-    if (topTien) {
+    if (keuze == Stoppen::TopTien) {
         frmScores1 &scherm = m_omg.scoresScherm();
         scherm.show();
         scherm.raise();
@@ -720,7 +721,6 @@ void frmTuimel::Form_Click()
     Hervat();
 }
 
-void frmTuimel::mousePressEvent(QMouseEvent *event)
 bool frmTuimel::isVormPlek(const QPoint &plek) const
 {
     // Controls (greyed out or not), frames, panels and the music chooser are not
@@ -729,8 +729,17 @@ bool frmTuimel::isVormPlek(const QPoint &plek) const
     return w == nullptr || w == img01 || w == img02 || w == img03 || w == Line1 || w == Line2;
 }
 
+void frmTuimel::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && isVormPlek(event->position().toPoint()))
         Form_Click();
     QWidget::mousePressEvent(event);
+}
+
+void frmTuimel::closeEvent(QCloseEvent *event)
+{
+    // The window manager's close (Alt+F4, a title-bar button, the session
+    // ending) asks the quit icon's question; the form goes only by its answer.
+    event->ignore();
+    imgSluiten_Click();
 }

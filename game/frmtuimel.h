@@ -132,15 +132,16 @@ public:
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void bouwOp();
-    void zetWoordPlaats();
     // A click here (form coordinates) is a click on the form itself.
     bool isVormPlek(const QPoint &plek) const;
-    void startValKlok();
+    void zetWoordPlaats();
     // The line that tells a held word waits for a click on the form.
     void toonWachten();
+    void startValKlok();
     // Milliseconds until the fall's next tick is due (0 .. one interval); ticks
     // missed while the program was held are dropped.
     int wachtTotVolgendeTik();

@@ -3,6 +3,7 @@
 
 #include "twips.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -68,7 +69,7 @@ frmScores1::frmScores1(QString scoresPad, QWidget *ouder)
 {
     setObjectName(QStringLiteral("frmScores1"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("  KRIEBELKLANK  -  DE  TOP  10"));
+    setWindowTitle(QStringLiteral("  TUIMEL  -  DE  TOP  10"));
     setFixedSize(tw(6435), tw(4305));
     setAutoFillBackground(true);
     QPalette vorm = palette();
@@ -148,8 +149,18 @@ void frmScores1::toonLijst(const ScoreTabel &t)
 
 void frmScores1::cmdSluiten_Click()
 {
-    emit eindeTonen();
     close();
+}
+
+void frmScores1::closeEvent(QCloseEvent *event)
+{
+    // "Sluiten" and the window manager's close alike lead on to the end screen,
+    // so the program is never left without a window.
+    if (!m_eindeGetoond) {
+        m_eindeGetoond = true;
+        emit eindeTonen();
+    }
+    QWidget::closeEvent(event);
 }
 
 void frmScores1::showEvent(QShowEvent *event)

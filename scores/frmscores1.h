@@ -6,7 +6,7 @@
 // screen's own table and fills the list; showing it later reads nothing again.
 // The game form refills lstScores after every right answer (toonLijst does it in one call).
 // "Sluiten" emits eindeTonen (the game shows its end screen on it), then the
-// screen closes and deletes itself.
+// screen closes and deletes itself; the window manager's close does the same.
 
 #include "scoretabel.h"
 
@@ -49,8 +49,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     // Shown as the game form goes away: take the keyboard so that Enter presses "Sluiten".
     void showEvent(QShowEvent *event) override;
+    // Every close shows the end screen first.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QString m_scoresPad;
     QStyle *m_knopStijl = nullptr;
+    bool m_eindeGetoond = false;
 };

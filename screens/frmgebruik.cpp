@@ -188,18 +188,16 @@ void frmGebruik::lblURL_Click()
 
 void frmGebruik::cmdSluit_Click()
 {
-    emit terugNaarSpel();
-    m_gaatDicht = true;
     close();
 }
 
 void frmGebruik::closeEvent(QCloseEvent *e)
 {
-    // The agreement button is the only way out: the window manager's close
-    // would leave the hidden game form behind.
-    if (e->spontaneous() && !m_gaatDicht) {
-        e->ignore();
-        return;
+    // The agreement button is the only way out, and the window manager's close
+    // takes it too: the hidden game form comes back before this screen goes.
+    if (!m_terug) {
+        m_terug = true;
+        emit terugNaarSpel();
     }
     QWidget::closeEvent(e);
 }

@@ -3,7 +3,8 @@
 // The about screen: the maker's logo, a mail link, a web link and the usage
 // agreement. It opens maximised without title-bar buttons; its one button emits
 // terugNaarSpel() (the game form shows itself again) and then closes and
-// deletes the screen. Links go through a seam so that tests can record them.
+// deletes the screen; a close by the window manager is that button too. Links
+// go through a seam so that tests can record them.
 
 #include <QLabel>
 #include <QUrl>
@@ -63,5 +64,5 @@ private:
     void Form_Load();
 
     Opener m_opener;
-    bool m_gaatDicht = false;
+    bool m_terug = false;
 };

@@ -6,6 +6,7 @@
 #include "twips.h"
 #include "vormhulp.h"
 
+#include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPushButton>
@@ -155,6 +156,12 @@ void frmHelp::tmrVeld_Timer()
 
 void frmHelp::cmdEinde_Click()
 {
-    tmrVeld.stop();
     close();
+}
+
+void frmHelp::closeEvent(QCloseEvent *e)
+{
+    // Every close, "Sluiten", the game form's or the window manager's, ends the scroller.
+    tmrVeld.stop();
+    QWidget::closeEvent(e);
 }

@@ -59,6 +59,9 @@ public slots:
     void tmrVeld_Timer();
     void cmdEinde_Click();
 
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
 private:
     bool Form_Load();
     bool LeesHelp();

@@ -3,10 +3,15 @@
 
 #include "dialogen.h"
 
-bool vraagTopTien(Dialogen &dialogen, QWidget *ouder)
+Stoppen vraagTopTien(Dialogen &dialogen, QWidget *ouder)
 {
-    return dialogen.bericht(ouder, QStringLiteral("EINDE VAN 'TUIMEL'."),
-                            QStringLiteral("Wil je de 10 hoogste scores zien ?"), Icoon::Informatie,
-                            Knoppen::JaNee)
-        == Keuze::Ja;
+    switch (dialogen.bericht(ouder, QStringLiteral("EINDE VAN 'TUIMEL'."),
+                             QStringLiteral("Wil je de 10 hoogste scores zien ?"), Icoon::Informatie,
+                             Knoppen::JaNee)) {
+    case Keuze::Ja: return Stoppen::TopTien;
+    case Keuze::Nee: return Stoppen::Einde;
+    case Keuze::OK:
+    case Keuze::Geen: break;
+    }
+    return Stoppen::Verder;
 }

@@ -5,5 +5,8 @@
 class Dialogen;
 class QWidget;
 
-// True when the player wants to see the top ten.
-bool vraagTopTien(Dialogen &dialogen, QWidget *ouder);
+// Yes: the top ten, then the end screen; No: the end screen at once. A question
+// closed without an answer quits nothing: the game goes on.
+enum class Stoppen { TopTien, Einde, Verder };
+
+Stoppen vraagTopTien(Dialogen &dialogen, QWidget *ouder);

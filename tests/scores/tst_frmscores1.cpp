@@ -116,7 +116,7 @@ void TstFrmScores1::opnieuwLadenVervangtDeRegels()
 void TstFrmScores1::vensterVorm()
 {
     frmScores1 scherm(m_pad);
-    QCOMPARE(scherm.windowTitle(), QStringLiteral("  KRIEBELKLANK  -  DE  TOP  10"));
+    QCOMPARE(scherm.windowTitle(), QStringLiteral("  TUIMEL  -  DE  TOP  10"));
     const Qt::WindowFlags f = scherm.windowFlags();
     QVERIFY(f.testFlag(Qt::Tool));
     QVERIFY(f.testFlag(Qt::CustomizeWindowHint));

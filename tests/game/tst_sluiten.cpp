@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A close from the window manager (Alt+F4, a title-bar button, the session
+// ending) takes each window's own way out; the splash and the end screen ignore it.
+
+#include "frmeinde.h"
+#include "frmgebruik.h"
+#include "frmhelp.h"
+#include "frmintro.h"
+#include "frmmuziek.h"
+#include "frmscores1.h"
+#include "frmtuimel.h"
+#include "proef.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(Keuze)
+
+namespace {
+struct Spel {
+    Proef p;
+    frmTuimel *vorm = nullptr;
+    Spel()
+    {
+        p.schrijf(QStringLiteral("Data/woord7.dat"), "olifant\r\n");
+        p.omg->muziek = new frmMuziek(std::make_unique<NepMidi>(p.midi), p.omg->paden);
+        vorm = new frmTuimel(*p.omg);
+        p.omg->tuimel = vorm;
+        vorm->show();
+        if (!QTest::qWaitForWindowExposed(vorm))
+            qFatal("the game form did not show");
+        vorm->cmdStarten_Click();
+        for (int i = 0; i < 5; ++i)
+            vorm->tmrWoord_Timer(1);
+    }
+    static void opruimen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+} // namespace
+
+class TstSluiten : public QObject {
+    Q_OBJECT
+private slots:
+    void theGameFormAsksTheQuitQuestion_data()
+    {
+        QTest::addColumn<Keuze>("antwoord");
+        QTest::newRow("yes: the top ten") << Keuze::Ja;
+        QTest::newRow("no: the end screen") << Keuze::Nee;
+        QTest::newRow("the question closed: play on") << Keuze::Geen;
+    }
+    void theGameFormAsksTheQuitQuestion()
+    {
+        QFETCH(Keuze, antwoord);
+        Spel s;
+        s.p.dialogen.antwoorden = {antwoord};
+        QVERIFY(!s.vorm->close());
+        QCOMPARE(s.p.dialogen.berichten.size(), 1);
+        QCOMPARE(s.p.dialogen.berichten.first().titel, QStringLiteral("EINDE VAN 'TUIMEL'."));
+        Spel::opruimen();
+        // The program ends only through the end screen.
+        QVERIFY(s.p.beeindigd.isEmpty());
+        switch (antwoord) {
+        case Keuze::Ja:
+            QVERIFY(!s.p.omg->tuimel);
+            QVERIFY(s.p.omg->scores && s.p.omg->scores->isVisible());
+            QVERIFY(!s.p.omg->einde);
+            break;
+        case Keuze::Nee:
+            QVERIFY(!s.p.omg->tuimel);
+            QVERIFY(s.p.omg->einde && s.p.omg->einde->isVisible());
+            break;
+        default:
+            QVERIFY(s.p.omg->tuimel && s.vorm->isVisible());
+            QCOMPARE(s.vorm->actiefBeen(), 1);
+            QVERIFY(!s.p.omg->einde && !s.p.omg->scores);
+            break;
+        }
+    }
+
+    void theScoresScreenGoesOnToTheEnd()
+    {
+        Spel s;
+        s.p.dialogen.antwoorden = {Keuze::Ja};
+        s.vorm->imgSluiten_Click();
+        QPointer<frmScores1> scores = s.p.omg->scores;
+        QVERIFY(scores && scores->isVisible());
+        QVERIFY(scores->close());
+        Spel::opruimen();
+        QVERIFY(!scores);
+        QVERIFY(s.p.omg->einde && s.p.omg->einde->isVisible());
+    }
+
+    void theHelpScreenClosesAsItsButtonDoes()
+    {
+        Spel s;
+        s.vorm->imgHelp_Click();
+        QPointer<frmHelp> help = s.p.omg->help;
+        QVERIFY(help && help->isVisible());
+        QVERIFY(help->close());
+        QVERIFY(!help->veldTimer().isActive());
+        Spel::opruimen();
+        QVERIFY(!help);
+        // As after its "Sluiten": the word waits for a click on the form.
+        QCOMPARE(s.vorm->actiefBeen(), 0);
+        QVERIFY(s.vorm->lblWacht->isVisible());
+    }
+
+    void theAboutScreenIsItsAgreementButton()
+    {
+        Spel s;
+        s.vorm->imgInfo_Click();
+        QPointer<frmGebruik> gebruik = s.p.omg->gebruik;
+        QVERIFY(gebruik && !s.vorm->isVisible());
+        QVERIFY(gebruik->close());
+        Spel::opruimen();
+        QVERIFY(!gebruik);
+        QVERIFY(s.vorm->isVisible());
+        QCOMPARE(s.vorm->OefeningNr, 1);
+        QCOMPARE(s.vorm->actiefBeen(), 0);
+    }
+
+    void theSplashAndTheEndScreenIgnoreIt()
+    {
+        Proef p;
+        auto *intro = new frmIntro(*p.omg);
+        p.omg->intro = intro;
+        intro->show();
+        QVERIFY(!intro->close());
+        QVERIFY(intro->isVisible());
+        QVERIFY(intro->Timer1->isActive());
+
+        p.omg->toonEinde();
+        QVERIFY(!p.omg->einde->close());
+        QVERIFY(p.omg->einde->isVisible());
+        QVERIFY(p.omg->einde->Timer1->isActive());
+        QVERIFY(p.beeindigd.isEmpty());
+    }
+};
+
+QTEST_MAIN(TstSluiten)
+#include "tst_sluiten.moc"
