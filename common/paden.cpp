@@ -18,7 +18,7 @@ Paden::Paden(QString programmaMap)
     : m_programmaMap(std::move(programmaMap))
 {
     const QDir eigen(m_programmaMap);
-    const QDir gedeeld(eigen.filePath(QStringLiteral("../share/tuimel")));
+    const QDir gedeeld(eigen.filePath(QStringLiteral(TUIMEL_DATAMAP_VANAF_BIN)));
     if (!heeftGegevens(eigen) && heeftGegevens(gedeeld))
         m_gegevensMap = QDir::cleanPath(gedeeld.absolutePath());
     else

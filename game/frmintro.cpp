@@ -59,7 +59,7 @@ frmIntro::frmIntro(Omgeving &omgeving, QWidget *ouder)
     Label1->setGeometry(twRect(3480, 240, 2265, 765));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    lblVersion = maakLabel(frame, "lblVersion", QStringLiteral("Versie 1.0"), QColor(0, 0, 0xFF), arial(12, true));
+    lblVersion = maakLabel(frame, "lblVersion", QStringLiteral("Versie " TUIMEL_VERSIE), QColor(0, 0, 0xFF), arial(12, true));
     lblVersion->move(tw(3960), tw(2040));
     lblVersion->adjustSize();
 

@@ -11,13 +11,13 @@
 #include "speler.h"
 
 Omgeving::Omgeving(Paden p, Dialogen &d, WavSpeler &w, Toeval &t,
-                   std::function<std::unique_ptr<MidiSpeler>()> midi, std::function<void(int)> einde)
+                   std::function<std::unique_ptr<MidiSpeler>()> midi, std::function<void(int)> beeindigen)
     : paden(std::move(p))
     , dialogen(d)
     , wav(w)
     , toeval(t)
     , maakMidiSpeler(std::move(midi))
-    , beeindig(std::move(einde))
+    , beeindig(std::move(beeindigen))
 {
 }
 

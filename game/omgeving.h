@@ -26,7 +26,7 @@ class frmTuimel;
 struct Omgeving {
     Omgeving(Paden p, Dialogen &d, WavSpeler &w, Toeval &t,
              std::function<std::unique_ptr<MidiSpeler>()> midi,
-             std::function<void(int)> einde);
+             std::function<void(int)> beeindigen);
     ~Omgeving();
     Omgeving(const Omgeving &) = delete;
     Omgeving &operator=(const Omgeving &) = delete;

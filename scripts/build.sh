@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Configures and builds the game and its tests in ./build (Release with debug info).
+# Configures and builds in ./build (Release with debug info). Arguments go to the
+# configure step; TARGETS (for example "tuimel") builds only those targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "$@"
-cmake --build "$BUILD_DIR" -j"$(nproc)"
+# shellcheck disable=SC2086 # TARGETS is a list
+cmake --build "$BUILD_DIR" -j"$(nproc)" ${TARGETS:+--target $TARGETS}

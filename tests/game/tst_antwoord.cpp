@@ -26,7 +26,7 @@ struct Spel {
         p.schrijf(QStringLiteral("Data/woord10-12.dat"), "verjaardag\r\n");
         vorm = std::make_unique<frmTuimel>(*p.omg);
         vorm->show();
-        QTest::qWaitForWindowExposed(vorm.get());
+        QVERIFY(QTest::qWaitForWindowExposed(vorm.get()));
         vorm->cmdStarten_Click();
     }
 };
