@@ -64,24 +64,31 @@ QString regels(const QStringList &lines)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-bool leesBestand(const QString &path, QByteArray &out, int *foutcode)
+bool leesBestand(const QString &path, QByteArray &out, int *foutcode, QString *reden)
 {
     // Only regular files: opening a named pipe would wait for a writer for ever.
-    if (!QFileInfo(path).isFile()) {
+    const QFileInfo info(path);
+    if (!info.isFile()) {
         if (foutcode)
             *foutcode = int(QFileDevice::OpenError);
+        if (reden)
+            *reden = info.exists() ? QStringLiteral("not a regular file") : QStringLiteral("no such file");
         return false;
     }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         if (foutcode)
             *foutcode = int(f.error());
+        if (reden)
+            *reden = f.errorString();
         return false;
     }
     out = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         if (foutcode)
             *foutcode = int(f.error());
+        if (reden)
+            *reden = f.errorString();
         return false;
     }
     return true;

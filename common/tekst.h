@@ -19,7 +19,8 @@ QByteArray naarCp1252(QStringView text);
 // Lines joined by CR LF, as every message text of the game is built.
 QString regels(const QStringList &lines);
 
-// Reads a whole file; false when it cannot be opened or read.
-bool leesBestand(const QString &path, QByteArray &out, int *foutcode = nullptr);
+// Reads a whole file; false when it cannot be opened or read. `reden` then says
+// why, for the grown-up's log.
+bool leesBestand(const QString &path, QByteArray &out, int *foutcode = nullptr, QString *reden = nullptr);
 
 } // namespace tekst

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmeinde.h"
 
+#include "logboek.h"
 #include "omgeving.h"
 #include "plaatje.h"
 #include "regels.h"
@@ -107,6 +108,9 @@ frmEinde::frmEinde(Omgeving &omgeving, QWidget *ouder)
     const QImage eerste = QFileInfo(pad).isFile() ? lezer.read() : QImage();
     if (!eerste.isNull())
         imgEinde->zetBeeld(QPixmap::fromImage(eerste));
+    else
+        qCWarning(lcBestanden) << "Picture not shown, its control stays empty:" << pad
+                               << (QFileInfo(pad).isFile() ? lezer.errorString() : QStringLiteral("no such file"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -10,6 +10,7 @@
 #include "frmscores1.h"
 #include "geluid.h"
 #include "iconbalk.h"
+#include "logboek.h"
 #include "instellingen.h"
 #include "muziekkeuze.h"
 #include "omgeving.h"
@@ -21,6 +22,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -222,17 +224,29 @@ void frmTuimel::bouwOp()
     connect(fraMuziek, &MuziekKeuze::cmdMuziekKeuze_Click, this, &frmTuimel::cmdMuziekKeuze_Click);
 }
 
+// What the image reader says of a picture that would not decode.
+static QString waaromNietGelezen(const QString &pad)
+{
+    QImageReader lezer(pad);
+    lezer.read();
+    return lezer.errorString();
+}
+
 QPixmap frmTuimel::beeld(const QString &naam)
 {
     const QString pad = m_omg.paden.beeld(naam);
     const QFileInfo info(pad);
-    if (!info.isFile())
+    if (!info.isFile()) {
+        qCWarning(lcBestanden) << "Picture missing, its control stays empty:" << pad;
         return QPixmap();
+    }
     const qint64 tijd = info.lastModified().toMSecsSinceEpoch();
     auto it = m_beelden.find(pad);
     if (it != m_beelden.end() && it->grootte == info.size() && it->tijd == tijd)
         return it->beeld;
     Gedecodeerd d{QPixmap(pad), info.size(), tijd};
+    if (d.beeld.isNull())
+        qCWarning(lcBestanden) << "Picture not decoded, its control stays empty:" << pad << waaromNietGelezen(pad);
     m_beelden.insert(pad, d);
     return d.beeld;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scoretabel.h"
 
+#include "logboek.h"
 #include "tekst.h"
 
 #include <QDir>
@@ -148,8 +149,11 @@ void leesScores(QByteArrayView bytes, ScoreTabel &tabel)
 void leesScoresBestand(const QString &pad, ScoreTabel &tabel)
 {
     QByteArray bytes;
-    if (tekst::leesBestand(pad, bytes))
+    QString reden;
+    if (tekst::leesBestand(pad, bytes, nullptr, &reden))
         leesScores(bytes, tabel);
+    else if (QFileInfo::exists(pad)) // a missing file is made by the next write
+        qCWarning(lcBestanden) << "Top ten not read, the table keeps what it held:" << pad << reden;
 }
 
 QByteArray schrijfScores(const ScoreTabel &tabel)
@@ -186,18 +190,25 @@ void ruimRestenOp(const QString &pad)
 
 bool schrijfScoresBestand(const QString &pad, const ScoreTabel &tabel)
 {
-    if (!QDir().mkpath(QFileInfo(pad).absolutePath()))
+    if (!QDir().mkpath(QFileInfo(pad).absolutePath())) {
+        qCWarning(lcBestanden) << "Top ten not saved: its folder cannot be made:" << QFileInfo(pad).absolutePath();
         return false;
+    }
     QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly))
+    if (!bestand.open(QIODevice::WriteOnly)) {
+        qCWarning(lcBestanden) << "Top ten not saved:" << pad << bestand.errorString();
         return false;
+    }
     const QByteArray bytes = schrijfScores(tabel);
     if (bestand.write(bytes) != bytes.size()) {
+        qCWarning(lcBestanden) << "Top ten not saved:" << pad << bestand.errorString();
         bestand.cancelWriting();
         return false;
     }
-    if (!bestand.commit())
+    if (!bestand.commit()) {
+        qCWarning(lcBestanden) << "Top ten not saved:" << pad << bestand.errorString();
         return false;
+    }
     ruimRestenOp(pad);
     return true;
 }

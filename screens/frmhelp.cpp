@@ -2,6 +2,7 @@
 #include "frmhelp.h"
 
 #include "helpscroller.h"
+#include "logboek.h"
 #include "tekst.h"
 #include "twips.h"
 #include "vormhulp.h"
@@ -96,7 +97,9 @@ void frmHelp::StartPas()
 bool frmHelp::LeesHelp()
 {
     QByteArray bytes;
-    if (!tekst::leesBestand(m_paden.data(QStringLiteral("Help.txt")), bytes)) {
+    QString reden;
+    if (!tekst::leesBestand(m_paden.data(QStringLiteral("Help.txt")), bytes, nullptr, &reden)) {
+        qCWarning(lcBestanden) << "Help text not read, the help screen stays empty:" << m_paden.data(QStringLiteral("Help.txt")) << reden;
         AantalRegels = 0;
         return false;
     }

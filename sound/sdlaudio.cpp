@@ -3,6 +3,7 @@
 
 #include "deelfont.h"
 #include "fontlader.h"
+#include "logboek.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -42,15 +43,21 @@ quint32 be32(const QByteArray &b, int i)
 // The header and track chunks of a standard MIDI file, and nothing after them:
 // junk appended to a tune is never read, and a file that is not MIDI at all
 // (or a folder, or a pipe) gives nothing, so the synthesizer never sees it.
-QByteArray leesMidi(const QString &pad)
+QByteArray leesMidi(const QString &pad, QString &reden)
 {
     const QFileInfo info(pad);
     QFile f(pad);
-    if (!info.isFile() || !f.open(QIODevice::ReadOnly))
+    if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
+        reden = !info.exists() ? QStringLiteral("no such file")
+            : !info.isFile()   ? QStringLiteral("not a regular file")
+                               : f.errorString();
         return {};
+    }
     QByteArray uit = f.read(14);
-    if (uit.size() < 14 || !uit.startsWith("MThd") || be32(uit, 4) < 6)
+    if (uit.size() < 14 || !uit.startsWith("MThd") || be32(uit, 4) < 6) {
+        reden = QStringLiteral("not a standard MIDI file");
         return {};
+    }
     uit += f.read(qint64(be32(uit, 4)) - 6);
     int sporen = (uchar(uit[10]) << 8) | uchar(uit[11]);
     while (sporen > 0) {
@@ -142,11 +149,14 @@ SdlAudio::SdlAudio()
     // SDL would otherwise catch SIGINT and SIGTERM for an event loop the game does not run,
     // and the game could not be stopped at logout.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        qCWarning(lcGeluid) << "No sound: SDL cannot start its audio:" << SDL_GetError();
         return;
+    }
     // 1024 frames (23 ms) keep the wait after an effect within 25 ms, while the
     // mixer wakes only 43 times a second when nothing plays (512 cost twice that).
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        qCWarning(lcGeluid) << "No sound: no audio device could be opened:" << Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -176,15 +186,19 @@ SdlAudio::Synth *SdlAudio::synth()
     int kanalen = 0;
     Uint16 formaat = 0;
     if (!Mix_QuerySpec(&rate, &formaat, &kanalen) || kanalen < 1
-        || (formaat != AUDIO_S16SYS && formaat != AUDIO_F32SYS))
+        || (formaat != AUDIO_S16SYS && formaat != AUDIO_F32SYS)) {
+        qCWarning(lcGeluid) << "No music: the mixer's output format is not one FluidSynth renders:" << formaat;
         return nullptr;
+    }
     auto s = std::make_unique<Synth>();
     s->kanalen = kanalen;
     s->zwevend = formaat == AUDIO_F32SYS;
     s->rate = rate;
     s->settings = new_fluid_settings();
-    if (!s->settings)
+    if (!s->settings) {
+        qCWarning(lcGeluid) << "No music: FluidSynth's settings could not be made";
         return nullptr;
+    }
     // The densest of the game's tunes sounds 32 voices at once; FluidSynth sets
     // aside 256 by default, each about 10 KB.
     fluid_settings_setint(s->settings, "synth.polyphony", 48);
@@ -192,12 +206,16 @@ SdlAudio::Synth *SdlAudio::synth()
     // FluidSynth's default gain of 0.2 leaves the tunes far below the effects.
     fluid_settings_setnum(s->settings, "synth.gain", 1.0);
     s->synth = new_fluid_synth(s->settings);
-    if (!s->synth)
+    if (!s->synth) {
+        qCWarning(lcGeluid) << "No music: FluidSynth's synthesizer could not be made";
         return nullptr;
+    }
     // Each tune loads what it plays of the font when it starts.
     s->fonts = std::make_unique<FontLader>(s->synth, s->settings, soundfonts());
-    if (s->fonts->pad().isEmpty())
+    if (s->fonts->pad().isEmpty()) {
+        qCWarning(lcGeluid) << "No music: no sound font found; looked for" << soundfonts();
         return nullptr;
+    }
     m_synth = std::move(s);
     Mix_HookMusic(&Synth::vul, m_synth.get());
     return m_synth.get();
@@ -208,11 +226,15 @@ void SdlWavSpeler::speel(const QByteArray &wav)
     if (!m_audio.open() || wav.isEmpty())
         return;
     SDL_RWops *rw = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
-    if (!rw)
+    if (!rw) {
+        qCWarning(lcGeluid) << "Effect not played:" << SDL_GetError();
         return;
+    }
     Mix_Chunk *chunk = Mix_LoadWAV_RW(rw, 1);
-    if (!chunk)
+    if (!chunk) {
+        qCWarning(lcGeluid) << "Effect refused by the mixer:" << Mix_GetError();
         return;
+    }
     // The game's effects last about a second; a damaged header claiming a tiny sample rate would
     // otherwise hold the game for minutes.
     constexpr int kLangsteEffectMs = 10000;
@@ -221,6 +243,8 @@ void SdlWavSpeler::speel(const QByteArray &wav)
         // The effect holds the game until it has been heard to its end.
         while (Mix_Playing(kanaal))
             SDL_Delay(1);
+    } else {
+        qCWarning(lcGeluid) << "Effect not played:" << Mix_GetError();
     }
     Mix_FreeChunk(chunk);
 }
@@ -255,7 +279,10 @@ bool SdlMidiSpeler::laad()
         m_geladenPad = m_pad;
         m_geladenTijd = info.lastModified();
         m_geladenGrootte = info.size();
-        m_deuntje = leesMidi(m_pad);
+        QString reden;
+        m_deuntje = leesMidi(m_pad, reden);
+        if (m_deuntje.isEmpty())
+            qCWarning(lcGeluid) << "Tune not loaded, the music stays silent:" << m_pad << reden;
     }
     return !m_deuntje.isEmpty();
 }
@@ -288,13 +315,18 @@ void SdlMidiSpeler::speel()
     if (!laad())
         return;
     SdlAudio::Synth *s = m_audio.synth();
-    if (!s || !s->fonts->zorgVoor(deelfont::gebruiktePresets(m_deuntje)))
+    if (!s)
         return;
+    if (!s->fonts->zorgVoor(deelfont::gebruiktePresets(m_deuntje))) {
+        qCWarning(lcGeluid) << "Tune not played: FluidSynth could not load the sound font" << s->fonts->pad();
+        return;
+    }
     std::lock_guard slot(s->slot);
     fluid_player_t *speler = new_fluid_player(s->synth);
     if (!speler)
         return;
     if (fluid_player_add_mem(speler, m_deuntje.constData(), size_t(m_deuntje.size())) != FLUID_OK) {
+        qCWarning(lcGeluid) << "Tune refused by FluidSynth:" << m_pad;
         delete_fluid_player(speler);
         return;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file scores1.dat: what is written, what the reader makes of good and
 // damaged files, and that a failed write never costs the former top ten.
+#include "logvanger.h"
 #include "scoretabel.h"
 #include "tabelhulp.h"
 
@@ -246,14 +247,17 @@ void TstScoreBestand::onschrijfbaarLaatAllesStaan_data()
     // Permissions do not stop root, so the path is made impossible instead.
     QTest::addColumn<QString>("bezet"); // what stands where the file or its folder should be
     QTest::addColumn<QString>("pad");
-    QTest::newRow("scores1.dat is a folder") << "Data/scores1.dat/" << "Data/scores1.dat";
-    QTest::newRow("Data is a file") << "Data" << "Data/scores1.dat";
+    QTest::addColumn<int>("leesWaarschuwingen"); // a file that is not there is no news
+    QTest::newRow("scores1.dat is a folder") << "Data/scores1.dat/" << "Data/scores1.dat" << 1;
+    QTest::newRow("Data is a file") << "Data" << "Data/scores1.dat" << 0;
 }
 
 void TstScoreBestand::onschrijfbaarLaatAllesStaan()
 {
     QFETCH(QString, bezet);
     QFETCH(QString, pad);
+    QFETCH(int, leesWaarschuwingen);
+    Logvanger log("tuimel.bestanden");
 
     QTemporaryDir map;
     QVERIFY(map.isValid());
@@ -269,9 +273,15 @@ void TstScoreBestand::onschrijfbaarLaatAllesStaan()
     ScoreTabel tabel = vorigeTabel();
     scores::leesScoresBestand(basis.filePath(pad), tabel);
     QCOMPARE(beschrijf(tabel), beschrijf(vorigeTabel()));
+    QCOMPARE(log.waarschuwingen.size(), leesWaarschuwingen);
 
     scores::voegScoreIn(tabel, QStringLiteral("vriendje"), 5000, 1);
     QVERIFY(!scores::schrijfScoresBestand(basis.filePath(pad), tabel));
+    // The child sees nothing; the grown-up reads once what was not saved, where, and why.
+    QCOMPARE(log.waarschuwingen.size(), leesWaarschuwingen + 1);
+    const QString waarom = log.waarschuwingen.constLast();
+    QVERIFY2(waarom.startsWith(QLatin1String("Top ten not saved")), qPrintable(waarom));
+    QVERIFY2(waarom.contains(basis.filePath(QStringLiteral("Data"))), qPrintable(waarom));
     QCOMPARE(lees(bezetBestand), oud);
     // Nor was a temporary file left anywhere.
     QStringList bestanden;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL2_mixer and FluidSynth players: with the dummy audio driver, and with no usable driver at all.
 
+#include "logvanger.h"
 #include "sdlaudio.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -37,6 +39,11 @@ QByteArray tik()
                            "\x00\xFF\x2F\x00", // end of track
                            12);
     return QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0", 21) + char(spoor.size()) + spoor;
+}
+bool schrijf(const QString &pad, const QByteArray &bytes)
+{
+    QFile f(pad);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 const QString kDeuntje = QStringLiteral(TUIMEL_SOURCE_DIR "/assets/Geluid/cooleys.mid");
 } // namespace
@@ -94,17 +101,65 @@ private slots:
         QCOMPARE(midi.afspeelStatus(), int(MidiSpeler::Gestopt));
     }
 
+    void whatCannotPlayIsToldOnceWithItsReason_data()
+    {
+        QTest::addColumn<QString>("wat"); // what stands where the tune should be
+        QTest::addColumn<QString>("reden");
+        QTest::newRow("missing") << QString() << "no such file";
+        QTest::newRow("a folder") << "map" << "not a regular file";
+        QTest::newRow("not MIDI") << "tekst" << "not a standard MIDI file";
+    }
+
+    void whatCannotPlayIsToldOnceWithItsReason()
+    {
+        QFETCH(QString, wat);
+        QFETCH(QString, reden);
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("deuntje.mid"));
+        if (wat == QLatin1String("map"))
+            QVERIFY(QDir(map.path()).mkdir(QStringLiteral("deuntje.mid")));
+        else if (wat == QLatin1String("tekst"))
+            QVERIFY(schrijf(pad, "Dit is geen deuntje.\r\n"));
+        Logvanger log("tuimel.geluid");
+        SdlAudio audio;
+        QVERIFY(audio.open());
+        SdlMidiSpeler midi(audio);
+        midi.zetBestandsnaam(pad);
+        midi.speel();
+        midi.speel(); // the same file again: no second warning
+        QCOMPARE(midi.afspeelStatus(), int(MidiSpeler::Gestopt));
+        QCOMPARE(log.waarschuwingen.size(), 1);
+        QVERIFY2(log.waarschuwingen[0].contains(pad) && log.waarschuwingen[0].contains(reden),
+                 qPrintable(log.waarschuwingen[0]));
+
+        // An effect the mixer will not take: its reason is the mixer's own.
+        SdlWavSpeler wav(audio);
+        wav.speel(QByteArray("RIFF rommel, geen geluid"));
+        QCOMPARE(log.waarschuwingen.size(), 2);
+        QVERIFY2(log.waarschuwingen[1].startsWith(QLatin1String("Effect refused by the mixer: "))
+                     && log.waarschuwingen[1].size() > 30,
+                 qPrintable(log.waarschuwingen[1]));
+    }
+
     void withoutAnAudioDeviceTheGameIsSilent()
     {
         qputenv("SDL_AUDIODRIVER", "geen-zulk-stuurprogramma");
+        Logvanger log("tuimel.geluid");
         SdlAudio audio;
         QVERIFY(!audio.open());
+        // Only the grown-up hears of it, once, with SDL's reason.
+        QCOMPARE(log.waarschuwingen.size(), 1);
+        QVERIFY2(log.waarschuwingen[0].startsWith(QLatin1String("No sound:"))
+                     && log.waarschuwingen[0].contains(QLatin1String("geen-zulk-stuurprogramma")),
+                 qPrintable(log.waarschuwingen[0]));
         SdlWavSpeler wav(audio);
         wav.speel(toon(2000)); // returns at once: nothing can play
         SdlMidiSpeler midi(audio);
         midi.zetBestandsnaam(kDeuntje);
         midi.speel();
         QCOMPARE(midi.afspeelStatus(), int(MidiSpeler::Gestopt));
+        QCOMPARE(log.waarschuwingen.size(), 1);
         qputenv("SDL_AUDIODRIVER", "dummy");
     }
 };
