@@ -7,8 +7,10 @@
 
 namespace adressen {
 
-QString contactAdres() { return QStringLiteral(TUIMEL_CONTACT_ADRES); }
-QString reactieAdres() { return QStringLiteral(TUIMEL_REACTIE_ADRES); }
-QString website() { return QStringLiteral(TUIMEL_WEBSITE); }
+Adressen uitBouw()
+{
+    return {QStringLiteral(TUIMEL_CONTACT_ADRES), QStringLiteral(TUIMEL_REACTIE_ADRES),
+            QStringLiteral(TUIMEL_WEBSITE)};
+}
 
 } // namespace adressen

@@ -86,8 +86,9 @@ void kleur(QWidget *w, QPalette::ColorRole rol, QColor c)
 }
 } // namespace
 
-frmGebruik::frmGebruik(QWidget *ouder)
+frmGebruik::frmGebruik(QWidget *ouder, adressen::Adressen adr)
     : QWidget(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_adressen(std::move(adr))
     , m_opener([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -109,7 +110,7 @@ frmGebruik::frmGebruik(QWidget *ouder)
     lblEmail->setFont(arial(12, true));
     kleur(lblEmail, QPalette::WindowText, blauw);
 
-    lblMail = new Koppeling(adressen::contactAdres() + QLatin1Char(' '), this);
+    lblMail = new Koppeling(m_adressen.contact + QLatin1Char(' '), this);
     lblMail->setFont(arial(12, true, true));
     plaatsKoppeling(lblMail, twRect(6000, 360, 3255, 375));
     kleur(lblMail, QPalette::WindowText, blauw);
@@ -120,11 +121,17 @@ frmGebruik::frmGebruik(QWidget *ouder)
     lblWebsite->setFont(arial(12, true));
     kleur(lblWebsite, QPalette::WindowText, blauw);
 
-    lblURL = new Koppeling(adressen::website(), this);
+    lblURL = new Koppeling(m_adressen.website, this);
     lblURL->setFont(arial(12, true, true));
     plaatsKoppeling(lblURL, twRect(6000, 2040, 2655, 375));
     kleur(lblURL, QPalette::WindowText, blauw);
     connect(lblURL, &Koppeling::geklikt, this, &frmGebruik::lblURL_Click);
+
+    // No address, no link: a link that opens nothing would puzzle a child.
+    lblEmail->setVisible(!m_adressen.contact.isEmpty());
+    lblMail->setVisible(!m_adressen.contact.isEmpty());
+    lblWebsite->setVisible(!m_adressen.website.isEmpty());
+    lblURL->setVisible(!m_adressen.website.isEmpty());
 
     lblGebruik = new QLabel(QStringLiteral("GEBRUIKSOVEREENKOMST"), this);
     lblGebruik->setGeometry(twRect(360, 2760, 4455, 495));
@@ -159,11 +166,11 @@ void frmGebruik::Form_Load()
     lblURL->setCursor(wijzer);
 }
 
-QUrl frmGebruik::mailKoppeling()
+QUrl frmGebruik::mailKoppeling() const
 {
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
-    url.setPath(adressen::reactieAdres());
+    url.setPath(m_adressen.reactie.isEmpty() ? m_adressen.contact : m_adressen.reactie);
     QUrlQuery vraag;
     vraag.addQueryItem(QStringLiteral("subject"),
                        QStringLiteral("Een bedenking, een vraagje, ... voor KORVAN."));
@@ -171,9 +178,9 @@ QUrl frmGebruik::mailKoppeling()
     return url;
 }
 
-QUrl frmGebruik::webKoppeling()
+QUrl frmGebruik::webKoppeling() const
 {
-    return QUrl(adressen::website());
+    return QUrl(m_adressen.website);
 }
 
 void frmGebruik::lblMail_Click()

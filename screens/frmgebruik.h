@@ -4,7 +4,10 @@
 // agreement. It opens maximised without title-bar buttons; its one button emits
 // terugNaarSpel() (the game form shows itself again) and then closes and
 // deletes the screen; a close by the window manager is that button too. Links
-// go through a seam so that tests can record them.
+// go through a seam so that tests can record them. A link whose address is not
+// set stays hidden with its caption.
+
+#include "adressen.h"
 
 #include <QLabel>
 #include <QUrl>
@@ -31,14 +34,14 @@ class frmGebruik final : public QWidget {
 public:
     using Opener = std::function<bool(const QUrl &)>;
 
-    explicit frmGebruik(QWidget *ouder = nullptr);
+    explicit frmGebruik(QWidget *ouder = nullptr, adressen::Adressen adr = adressen::uitBouw());
 
     // The way links are opened; QDesktopServices::openUrl unless replaced.
     void zetOpener(Opener opener) { m_opener = std::move(opener); }
 
     // A new message to the reaction address, with the subject filled in.
-    static QUrl mailKoppeling();
-    static QUrl webKoppeling();
+    QUrl mailKoppeling() const;
+    QUrl webKoppeling() const;
 
     QLabel *imgKorvan = nullptr;
     QLabel *lblEmail = nullptr;
@@ -63,6 +66,7 @@ protected:
 private:
     void Form_Load();
 
+    adressen::Adressen m_adressen;
     Opener m_opener;
     bool m_terug = false;
 };

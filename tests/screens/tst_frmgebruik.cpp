@@ -12,10 +12,20 @@
 #include <QTest>
 #include <QUrlQuery>
 
+namespace {
+// Addresses as a distributor sets them at build time (a reserved test domain).
+const adressen::Adressen kAdressen{QStringLiteral("ouders@tuimel.test"),
+                                   QStringLiteral("reactie@tuimel.test"),
+                                   QStringLiteral("https://www.tuimel.test/")};
+} // namespace
+Q_DECLARE_METATYPE(adressen::Adressen)
+
 class tst_frmgebruik : public QObject {
     Q_OBJECT
 private slots:
     void opent_gemaximaliseerdZonderKnoppen();
+    void koppelingen_alleenMetAdres_data();
+    void koppelingen_alleenMetAdres();
     void altA_keertTerugNaarHetSpel();
     void mailKoppeling_draagtOnderwerpOngeschonden();
     void koppelingen_openenViaDeOpener_data();
@@ -25,14 +35,14 @@ private slots:
 
 void tst_frmgebruik::opent_gemaximaliseerdZonderKnoppen()
 {
-    frmGebruik w;
+    frmGebruik w(nullptr, kAdressen);
     QCOMPARE(w.windowTitle(), QStringLiteral("   KORVAN - Uw partner in educatieve software"));
     QVERIFY(w.windowState() & Qt::WindowMaximized);
     QCOMPARE(w.windowType(), Qt::Window);
     QVERIFY(!(w.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint
                                  | Qt::WindowSystemMenuHint)));
-    QCOMPARE(w.lblMail->text(), adressen::contactAdres() + QLatin1Char(' '));
-    QCOMPARE(w.lblURL->text(), adressen::website());
+    QCOMPARE(w.lblMail->text(), QStringLiteral("ouders@tuimel.test "));
+    QCOMPARE(w.lblURL->text(), QStringLiteral("https://www.tuimel.test/"));
     QVERIFY(w.lblMail->font().underline());
     QCOMPARE(w.lblMail->cursor().shape(), w.lblURL->cursor().shape());
     QVERIFY(w.lblMail->cursor().shape() != Qt::ArrowCursor);
@@ -41,6 +51,45 @@ void tst_frmgebruik::opent_gemaximaliseerdZonderKnoppen()
              QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
     QVERIFY(w.cmdSluit->fontMetrics().horizontalAdvance(w.cmdSluit->text().section(QLatin1Char('\n'), 0, 0))
             <= w.cmdSluit->width());
+}
+
+void tst_frmgebruik::koppelingen_alleenMetAdres_data()
+{
+    QTest::addColumn<adressen::Adressen>("adr");
+    QTest::addColumn<bool>("mail");
+    QTest::addColumn<bool>("web");
+    QTest::addColumn<QString>("schrijftNaar");
+    QTest::newRow("none configured") << adressen::Adressen{} << false << false << QString();
+    QTest::newRow("web site only") << adressen::Adressen{{}, {}, kAdressen.website} << false << true
+                                   << QString();
+    QTest::newRow("contact only: the link writes to it")
+        << adressen::Adressen{kAdressen.contact, {}, {}} << true << false << kAdressen.contact;
+    QTest::newRow("all three") << kAdressen << true << true << kAdressen.reactie;
+}
+
+void tst_frmgebruik::koppelingen_alleenMetAdres()
+{
+    QFETCH(adressen::Adressen, adr);
+    QFETCH(bool, mail);
+    QFETCH(bool, web);
+    QFETCH(QString, schrijftNaar);
+    frmGebruik w(nullptr, adr);
+    QList<QUrl> geopend;
+    w.zetOpener([&](const QUrl &u) { geopend.append(u); return true; });
+    w.show();
+    // A link and its caption come and go together.
+    QCOMPARE(w.lblEmail->isVisible(), mail);
+    QCOMPARE(w.lblMail->isVisible(), mail);
+    QCOMPARE(w.lblWebsite->isVisible(), web);
+    QCOMPARE(w.lblURL->isVisible(), web);
+    if (mail) {
+        QTest::mouseClick(w.lblMail, Qt::LeftButton);
+        QCOMPARE(geopend.size(), 1);
+        QCOMPARE(geopend.constLast().path(), schrijftNaar);
+    }
+    // The rest of the screen is there either way.
+    QVERIFY(w.cmdSluit->isVisible());
+    QVERIFY(!w.Text2->toPlainText().isEmpty());
 }
 
 void tst_frmgebruik::altA_keertTerugNaarHetSpel()
@@ -59,10 +108,10 @@ void tst_frmgebruik::altA_keertTerugNaarHetSpel()
 
 void tst_frmgebruik::mailKoppeling_draagtOnderwerpOngeschonden()
 {
-    const QUrl url = frmGebruik::mailKoppeling();
+    const QUrl url = frmGebruik(nullptr, kAdressen).mailKoppeling();
     QVERIFY(url.isValid());
     QCOMPARE(url.scheme(), QStringLiteral("mailto"));
-    QCOMPARE(url.path(), adressen::reactieAdres());
+    QCOMPARE(url.path(), kAdressen.reactie);
     QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
              QStringLiteral("Een bedenking, een vraagje, ... voor KORVAN."));
     // What a mail program receives: the encoded text parsed back.
@@ -75,15 +124,15 @@ void tst_frmgebruik::koppelingen_openenViaDeOpener_data()
 {
     QTest::addColumn<bool>("mail");
     QTest::addColumn<QUrl>("url");
-    QTest::newRow("mail link") << true << frmGebruik::mailKoppeling();
-    QTest::newRow("web link") << false << QUrl(adressen::website());
+    QTest::newRow("mail link") << true << frmGebruik(nullptr, kAdressen).mailKoppeling();
+    QTest::newRow("web link") << false << QUrl(kAdressen.website);
 }
 
 void tst_frmgebruik::koppelingen_openenViaDeOpener()
 {
     QFETCH(bool, mail);
     QFETCH(QUrl, url);
-    frmGebruik w;
+    frmGebruik w(nullptr, kAdressen);
     QList<QUrl> geopend;
     w.zetOpener([&](const QUrl &u) { geopend.append(u); return true; });
     w.show();
