@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The small built-in pictures: toolbar tiles, verdict marks, hand pointer and logo.
+#include "beelden.h"
 #include "teken.h"
 
 #include <QFont>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven start pictures (the lake with the monster) and the five cloud skies.
+#include "beelden.h"
 #include "teken.h"
 
 #include <QLinearGradient>
@@ -189,7 +190,7 @@ QImage maakLoch(const Sfeer &s, int schaal)
     if (s.water)
         s.water(p);
 
-    tekenMonsterInMeer(p, s.monster, s.schaal, s.richting, s.uiterlijk, s.meerBoven);
+    tekenMonsterInMeer(p, s.monster, s.schaal, s.richting, s.uiterlijk);
     if (s.voor)
         s.voor(p);
     return beeld;

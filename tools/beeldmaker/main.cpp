@@ -8,6 +8,7 @@
 // two and three times the pixels, as name@2x and name@3x beside it.
 // The cloud skies are checked after writing, at every size: the falling word (#000080)
 // must keep a contrast of at least 4.5:1 against every pixel, as read back from the JPEG.
+#include "beelden.h"
 #include "gif.h"
 #include "teken.h"
 
@@ -19,14 +20,6 @@
 #include <QTextStream>
 #include <cmath>
 
-// `schaal` 1 is the design size; 2 and 3 draw the same picture with that many pixels per unit.
-QList<QImage> lochBeelden(int schaal);
-QList<QImage> wolkenBeelden(int schaal);
-QImage werkbalkIcoon(const QString &naam, int n);
-QImage goedBeeld(int schaal);
-QImage foutBeeld(int schaal);
-QImage handBeeld(int schaal);
-QImage logoBeeld(int schaal);
 
 namespace {
 

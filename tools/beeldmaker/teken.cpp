@@ -13,7 +13,7 @@ QColor meng(const QColor &a, const QColor &b, qreal t)
                             a.alphaF() + (b.alphaF() - a.alphaF()) * t);
 }
 
-QColor metAlfa(QColor c, int a)
+static QColor metAlfa(QColor c, int a)
 {
     c.setAlpha(a);
     return c;
@@ -424,8 +424,7 @@ void tekenLijf(QPainter &p, const Lijf &l, const Monster &m, qreal lijnDikte)
 
 } // namespace
 
-void tekenMonsterInMeer(QPainter &p, QPointF voet, qreal schaal, int richting, const Monster &m,
-                        const QColor &water)
+void tekenMonsterInMeer(QPainter &p, QPointF voet, qreal schaal, int richting, const Monster &m)
 {
     Lijf l;
     l.nek.moveTo(0, 16);

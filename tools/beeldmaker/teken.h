@@ -40,8 +40,7 @@ void tekenKop(QPainter &p, QPointF midden, qreal r, const Monster &m);
 // The monster swimming: neck foot at `voet` on the water line, humps and tail behind it.
 // `richting` is +1 when it faces right. Only the part above the water line is drawn;
 // a faint reflection and ripples go below it.
-void tekenMonsterInMeer(QPainter &p, QPointF voet, qreal schaal, int richting, const Monster &m,
-                        const QColor &water);
+void tekenMonsterInMeer(QPainter &p, QPointF voet, qreal schaal, int richting, const Monster &m);
 // The standing portrait of the timeout and end screens, on a transparent background.
 QImage monsterPortret(int w, int h);
 // The head alone on a round lake-blue disc (the application icon).
