@@ -23,9 +23,9 @@ int main(int argc, char *argv[])
     // Buttons are drawn in their own background colours.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    // The audio module beside the program, or installed in ../lib/tuimel.
+    // The audio module beside the program, or installed in lib/tuimel.
     const QString map = QCoreApplication::applicationDirPath();
-    KlankLader klank({map, map + QStringLiteral("/../lib/tuimel")});
+    KlankLader klank({map, map + QStringLiteral("/" TUIMEL_MODULEMAP_VANAF_BIN)});
     QTranslator qtNl;
     QtDialogen dialogen;
     EchtToeval toeval;

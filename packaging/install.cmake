@@ -7,7 +7,7 @@
 set(TUIMEL_APP_ID nl.tuimel.tuimel)
 
 install(TARGETS tuimel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS tuimel_klank LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tuimel)
+install(TARGETS tuimel_klank LIBRARY DESTINATION ${TUIMEL_INSTALL_MODULEMAP})
 install(DIRECTORY
     ${PROJECT_SOURCE_DIR}/assets/Beeld
     ${PROJECT_SOURCE_DIR}/assets/Geluid
@@ -124,4 +124,5 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # Checked when the package is made, not when the game is built: a build for
 # playing needs no maintainer.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-controle.cmake)
+set(CPACK_TUIMEL_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
 include(CPack)

@@ -25,4 +25,5 @@ public:
 #define TUIMEL_KLANKMOTOR_SYMBOOL "tuimel_klankmotor"
 extern "C" {
 typedef Klankmotor *(*TuimelKlankmotorMaker)();
+Klankmotor *tuimel_klankmotor();
 }
