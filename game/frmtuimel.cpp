@@ -578,9 +578,14 @@ void frmTuimel::ControleerAntwoord()
                                Icoon::Informatie);
         if (!zelf)
             return;
-        LeesScores();
-        VoegScoreIn();
-        SchrijfScores();
+        {
+            // Another game may be saving the same top ten: read, insert and
+            // write within one turn, so neither score is lost.
+            const scores::Beurt beurt(m_omg.paden.scoresBestand());
+            LeesScores();
+            VoegScoreIn();
+            SchrijfScores(beurt);
+        }
         LeesScores();
     } else {
         speel(GeluidFout);
@@ -633,9 +638,9 @@ void frmTuimel::VoegScoreIn()
                         scores::numeriekeWaarde(txtNiveau));
 }
 
-void frmTuimel::SchrijfScores()
+void frmTuimel::SchrijfScores(const scores::Beurt &beurt)
 {
-    scores::schrijfScoresBestand(m_omg.paden.scoresBestand(), scoreTabel);
+    scores::schrijfScoresBestand(m_omg.paden.scoresBestand(), scoreTabel, beurt);
 }
 
 void frmTuimel::imgInstellen_Click()

@@ -61,7 +61,8 @@ public:
     // Top ten.
     void LeesScores();
     void VoegScoreIn();
-    void SchrijfScores();
+    // Within the turn taken for the read and the insert.
+    void SchrijfScores(const scores::Beurt &beurt);
 
     // Icon bar, panels and the form itself.
     void imgInstellen_Click();

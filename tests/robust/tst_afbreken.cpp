@@ -2,7 +2,8 @@
 // The top ten survives being killed at any moment: a process writes it in a loop
 // and is killed with SIGKILL, again and again, at random moments. After every
 // kill the file holds ten whole records of one table, and what a killed write
-// leaves beside it is cleared by the next one.
+// leaves beside it (its half-made file, its turn's lock) is cleared or taken
+// over by the next one.
 
 #include "scoretabel.h"
 
@@ -89,9 +90,11 @@ private slots:
             scores::leesScoresBestand(pad, gelezenTabel);
             QCOMPARE(gelezenTabel[0].Score, double(n + 10));
 
-            // A write cut short may leave its half-made file, but the next write
-            // clears it: they never pile up.
-            const QStringList inhoud = dataMap(map);
+            // A write cut short may leave its half-made file and its lock, but
+            // the next write clears the one and takes over the other: they
+            // never pile up.
+            QStringList inhoud = dataMap(map);
+            inhoud.removeOne(QStringLiteral("scores1.dat.lock"));
             QVERIFY2(inhoud.size() <= 2 && inhoud.first() == QStringLiteral("scores1.dat"),
                      qPrintable(QStringLiteral("round %1: %2").arg(ronde).arg(inhoud.join(QLatin1Char(' ')))));
         }

@@ -8,9 +8,16 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 class TstScoreBestand : public QObject {
     Q_OBJECT
@@ -26,6 +33,10 @@ private slots:
     void nieuwBestandVervangtHetOudeHeel();
     void onschrijfbaarLaatAllesStaan_data();
     void onschrijfbaarLaatAllesStaan();
+    void volleSchijfLaatOudeStaan_data();
+    void volleSchijfLaatOudeStaan();
+    void volleTmpfsLaatOudeStaan();
+    void zonderBeurtWordtNietsGeschreven();
 };
 
 namespace {
@@ -63,6 +74,37 @@ QByteArray rommel(quint32 zaad, int lengte)
         b.append(r % 3 == 0 ? kLastig[(r >> 4) % (sizeof kLastig - 1)] : char(r >> 12));
     }
     return b;
+}
+
+// While it lives, no file of this process may grow beyond `grootte` bytes: the
+// write that crosses it is cut short and the next fails, as on a full disk or
+// at the end of a quota.
+class GrootteGrens {
+public:
+    explicit GrootteGrens(rlim_t grootte)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_oud);
+        m_signaal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit grens = m_oud;
+        grens.rlim_cur = grootte;
+        m_gezet = setrlimit(RLIMIT_FSIZE, &grens) == 0;
+    }
+    ~GrootteGrens()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_oud);
+        std::signal(SIGXFSZ, m_signaal);
+    }
+    bool gezet() const { return m_gezet; }
+
+private:
+    rlimit m_oud{};
+    void (*m_signaal)(int) = nullptr;
+    bool m_gezet = false;
+};
+
+QStringList bestandenIn(const QString &map)
+{
+    return QDir(map).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 } // namespace
@@ -288,6 +330,113 @@ void TstScoreBestand::onschrijfbaarLaatAllesStaan()
     for (QDirIterator it(basis.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
         bestanden << it.next();
     QCOMPARE(bestanden, QStringList{bezetBestand});
+}
+
+void TstScoreBestand::volleSchijfLaatOudeStaan_data()
+{
+    QTest::addColumn<int>("ruimte"); // bytes the new file may take
+    QTest::newRow("no byte fits") << 0;
+    QTest::newRow("cut inside a record") << 100;
+    QTest::newRow("one byte short") << -1;
+}
+
+void TstScoreBestand::volleSchijfLaatOudeStaan()
+{
+    QFETCH(int, ruimte);
+    QTemporaryDir map;
+    QVERIFY(map.isValid());
+    const QString pad = map.filePath(QStringLiteral("Data/scores1.dat"));
+    const ScoreTabel oud = vorigeTabel();
+    QVERIFY(scores::schrijfScoresBestand(pad, oud));
+    const QByteArray oudeBytes = lees(pad);
+
+    ScoreTabel nieuw = oud;
+    scores::voegScoreIn(nieuw, QStringLiteral("vriendje met een lange naam"), 5000, 4);
+    const QByteArray nieuweBytes = scores::schrijfScores(nieuw);
+    QVERIFY(nieuweBytes.size() > oudeBytes.size());
+    if (ruimte < 0)
+        ruimte = int(nieuweBytes.size()) - 1;
+
+    const scores::Beurt beurt(pad);
+    QVERIFY(beurt.gekregen());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Top ten not saved.*scores1\\.dat")));
+    {
+        const GrootteGrens grens{rlim_t(ruimte)};
+        QVERIFY(grens.gezet());
+        QVERIFY(!scores::schrijfScoresBestand(pad, nieuw, beurt));
+    }
+    QCOMPARE(lees(pad), oudeBytes);
+    QCOMPARE(bestandenIn(map.filePath(QStringLiteral("Data"))),
+             (QStringList{QStringLiteral("scores1.dat"), QStringLiteral("scores1.dat.lock")}));
+
+    // With room again the next write goes through.
+    QVERIFY(scores::schrijfScoresBestand(pad, nieuw, beurt));
+    QCOMPARE(lees(pad), nieuweBytes);
+}
+
+void TstScoreBestand::volleTmpfsLaatOudeStaan()
+{
+    if (geteuid() != 0)
+        QSKIP("mounting a small tmpfs needs root");
+    QTemporaryDir map;
+    QVERIFY(map.isValid());
+    const QByteArray plek = QFile::encodeName(map.path());
+    if (mount("tuimel-test", plek.constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs: ") + qt_error_string(errno)));
+    const auto weg = qScopeGuard([&] { umount2(plek.constData(), MNT_DETACH); });
+
+    const QString pad = map.filePath(QStringLiteral("Data/scores1.dat"));
+    QVERIFY(scores::schrijfScoresBestand(pad, vorigeTabel()));
+    const QByteArray oudeBytes = lees(pad);
+
+    // Fill the file system, then give back one page: room for the lock file,
+    // none for the new top ten.
+    const QString vulling = map.filePath(QStringLiteral("vulling"));
+    {
+        QFile f(vulling);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray blok(4096, 'v');
+        while (f.write(blok) == blok.size()) {
+        }
+        f.close();
+        QVERIFY(QFile::resize(vulling, QFileInfo(vulling).size() - 4096));
+    }
+
+    ScoreTabel nieuw = vorigeTabel();
+    scores::voegScoreIn(nieuw, QStringLiteral("vriendje"), 5000, 4);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Top ten not saved.*No space left")));
+    QVERIFY(!scores::schrijfScoresBestand(pad, nieuw));
+    QCOMPARE(lees(pad), oudeBytes);
+    QCOMPARE(bestandenIn(map.filePath(QStringLiteral("Data"))), QStringList{QStringLiteral("scores1.dat")});
+
+    QVERIFY(QFile::remove(vulling));
+    QVERIFY(scores::schrijfScoresBestand(pad, nieuw));
+    QCOMPARE(lees(pad), scores::schrijfScores(nieuw));
+}
+
+void TstScoreBestand::zonderBeurtWordtNietsGeschreven()
+{
+    QTemporaryDir map;
+    QVERIFY(map.isValid());
+    const QString pad = map.filePath(QStringLiteral("Data/scores1.dat"));
+    QVERIFY(scores::schrijfScoresBestand(pad, vorigeTabel()));
+    const QByteArray oudeBytes = lees(pad);
+
+    // Another game is in the middle of its save: its new file lies beside the
+    // old one and is not touched.
+    const scores::Beurt ander(pad);
+    QVERIFY(ander.gekregen());
+    const QString zijnNieuwe = pad + QStringLiteral(".AbC123");
+    QVERIFY(schrijf(zijnNieuwe, "half"));
+
+    ScoreTabel nieuw = vorigeTabel();
+    scores::voegScoreIn(nieuw, QStringLiteral("vriendje"), 5000, 4);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Top ten not saved.*no turn at")));
+    const scores::Beurt wacht(pad, 50);
+    QVERIFY(!wacht.gekregen());
+    QVERIFY(!scores::schrijfScoresBestand(pad, nieuw, wacht));
+    QCOMPARE(lees(pad), oudeBytes);
+    QCOMPARE(lees(zijnNieuwe), QByteArray("half"));
 }
 
 QTEST_GUILESS_MAIN(TstScoreBestand)
