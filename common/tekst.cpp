@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <array>
+#include <utility>
 
 namespace tekst {
 
@@ -35,6 +36,77 @@ QString vanCp1252(QByteArrayView bytes)
     return s;
 }
 
+QByteArrayView zonderBom(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+}
+
+bool isUtf8(QByteArrayView bytes)
+{
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const auto b = uchar(bytes[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int volg = 0;
+        char32_t c = 0;
+        char32_t minimum = 0;
+        if (b >= 0xC2 && b <= 0xDF) {
+            volg = 1, c = b & 0x1F, minimum = 0x80;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            volg = 2, c = b & 0x0F, minimum = 0x800;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            volg = 3, c = b & 0x07, minimum = 0x10000;
+        } else {
+            return false;
+        }
+        if (n - i <= volg)
+            return false;
+        for (int k = 1; k <= volg; ++k) {
+            const auto v = uchar(bytes[i + k]);
+            if ((v & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (v & 0x3F);
+        }
+        // No overlong forms, no surrogates, nothing beyond Unicode.
+        if (c < minimum || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+            return false;
+        i += volg + 1;
+    }
+    return true;
+}
+
+Codering codering(QByteArrayView bytes)
+{
+    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+    const QByteArrayView rest = zonderBom(bytes);
+    if (!isUtf8(rest))
+        return Codering::Cp1252;
+    if (bom)
+        return Codering::Utf8;
+    for (char c : rest) {
+        if (uchar(c) >= 0x80)
+            return Codering::Utf8;
+    }
+    return Codering::Cp1252;
+}
+
+QString decodeer(QByteArrayView bytes, Codering codering)
+{
+    if (codering == Codering::Cp1252)
+        return vanCp1252(bytes);
+    QString s = QString::fromUtf8(bytes);
+    for (QChar c : std::as_const(s)) {
+        // Only text with accents or other marks can change.
+        if (c.unicode() >= 0x300)
+            return s.normalized(QString::NormalizationForm_C);
+    }
+    return s;
+}
+
 QByteArray naarCp1252(QStringView text)
 {
     QByteArray out;
@@ -59,12 +131,27 @@ QByteArray naarCp1252(QStringView text)
     return out;
 }
 
+QString eenRegel(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar &c : text) {
+        switch (c.unicode()) {
+        case u'\r': case u'\n': case u'\v': case u'\f': case 0x0085: case 0x2028: case 0x2029:
+            c = QLatin1Char(' ');
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
 QString regels(const QStringList &lines)
 {
     return lines.join(QStringLiteral("\r\n"));
 }
 
-bool leesBestand(const QString &path, QByteArray &out, int *foutcode, QString *reden)
+bool leesBestand(const QString &path, QByteArray &out, int *foutcode, QString *reden, qint64 maxGrootte)
 {
     // Only regular files: opening a named pipe would wait for a writer for ever.
     const QFileInfo info(path);
@@ -83,7 +170,24 @@ bool leesBestand(const QString &path, QByteArray &out, int *foutcode, QString *r
             *reden = f.errorString();
         return false;
     }
-    out = f.readAll();
+    // The file's real size, not a limit, decides what is set aside for it.
+    const bool afgekapt = maxGrootte >= 0 && f.size() > maxGrootte;
+    out = maxGrootte < 0 ? f.readAll() : f.read(qMin(maxGrootte, f.size()));
+    if (afgekapt) {
+        // Cut where the limit fell, not inside a UTF-8 character: a file read
+        // in part can still be recognised as UTF-8.
+        for (qsizetype k = 1; k <= 3 && k <= out.size(); ++k) {
+            const auto b = uchar(out[out.size() - k]);
+            if (b >= 0xC0) {
+                const qsizetype nodig = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+                if (k < nodig)
+                    out.chop(k);
+                break;
+            }
+            if (b < 0x80)
+                break;
+        }
+    }
     if (f.error() != QFileDevice::NoError) {
         if (foutcode)
             *foutcode = int(f.error());

@@ -7,7 +7,6 @@
 #include "toeval.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 WoordLijst::WoordLijst(QString bestandsnaam, int cap)
@@ -17,9 +16,30 @@ WoordLijst::WoordLijst(QString bestandsnaam, int cap)
 {
 }
 
-int WoordLijst::leesUit(QByteArrayView bytes)
+namespace {
+// A field of at most MaxWoordLengte characters, decoded. No more than four bytes
+// a character are ever decoded, so a field of megabytes costs nothing.
+QString veldTekst(QByteArrayView veld, tekst::Codering codering)
+{
+    constexpr qsizetype kMaxBytes = 4 * WoordLijst::MaxWoordLengte;
+    if (veld.size() > kMaxBytes) {
+        qsizetype eind = kMaxBytes;
+        // Never in the middle of a UTF-8 character.
+        if (codering == tekst::Codering::Utf8) {
+            while (eind > 0 && (uchar(veld[eind]) & 0xC0) == 0x80)
+                --eind;
+        }
+        veld = veld.first(eind);
+    }
+    return tekst::decodeer(veld, codering).left(WoordLijst::MaxWoordLengte);
+}
+} // namespace
+
+int WoordLijst::leesUit(QByteArrayView alles)
 {
     AantalWoorden = 0;
+    const tekst::Codering codering = tekst::codering(alles);
+    const QByteArrayView bytes = tekst::zonderBom(alles);
     const qsizetype n = bytes.size();
     qsizetype p = 0;
     auto isRegeleinde = [](char c) { return c == '\r' || c == '\n'; };
@@ -48,7 +68,7 @@ int WoordLijst::leesUit(QByteArrayView bytes)
                 ++p;
             if (p >= n)
                 return VoorbijEinde;
-            veld = tekst::vanCp1252(bytes.sliced(begin, p - begin));
+            veld = veldTekst(bytes.sliced(begin, p - begin), codering);
             ++p;
             // Anything between the closing quote and the separator is not part of the entry.
             while (p < n && bytes[p] != ',' && !isRegeleinde(bytes[p]))
@@ -60,7 +80,7 @@ int WoordLijst::leesUit(QByteArrayView bytes)
             qsizetype eind = p;
             while (eind > begin && bytes[eind - 1] == ' ')
                 --eind;
-            veld = tekst::vanCp1252(bytes.sliced(begin, eind - begin));
+            veld = veldTekst(bytes.sliced(begin, eind - begin), codering);
         }
         ++AantalWoorden;
         Woorden[std::size_t(AantalWoorden)] = veld;
@@ -80,9 +100,9 @@ void WoordLijst::LeesWoorden(const Paden &paden, Dialogen &dialogen, QWidget *ou
 {
     const QString pad = paden.data(bestand);
     int code = 0;
-    QFile f(pad);
+    QByteArray bytes;
     // Only a regular file is read: a named pipe would hold the game waiting for a writer.
-    if (!QFileInfo(pad).isFile() || !f.open(QIODevice::ReadOnly)) {
+    if (!tekst::leesBestand(pad, bytes, nullptr, nullptr, MaxBestandsGrootte)) {
         AantalWoorden = 0;
         const QFileInfo info(pad);
         if (!info.dir().exists())
@@ -92,8 +112,6 @@ void WoordLijst::LeesWoorden(const Paden &paden, Dialogen &dialogen, QWidget *ou
         else
             code = GeenToegang;
     } else {
-        const QByteArray bytes = f.readAll();
-        f.close();
         code = leesUit(bytes);
     }
     if (code != 0)

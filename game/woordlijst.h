@@ -6,7 +6,8 @@
 // File format: fields end at a comma or a line end (CR LF, lone LF or lone CR);
 // leading spaces are skipped, trailing spaces of an unquoted field dropped; a field
 // that begins with a double quote runs to the next quote. A blank line gives an
-// empty entry; the line end after the last field gives none. Windows-1252.
+// empty entry; the line end after the last field gives none. Windows-1252, or
+// UTF-8 when the file is valid UTF-8 throughout; a byte-order mark is skipped.
 
 #include <QByteArrayView>
 #include <QString>
@@ -20,6 +21,15 @@ class QWidget;
 class WoordLijst {
 public:
     WoordLijst(QString bestand, int capaciteit);
+
+    // Longest entry kept; the rest of a longer field is dropped. The longest list
+    // holds words of 12 letters and the answer box takes no more, so 32 leaves
+    // room for any hand-made list, while a message that shows the word stays a
+    // normal box on the smallest screen.
+    static constexpr int MaxWoordLengte = 32;
+    // Of a larger file only the start is read: the largest list is about 30 KB,
+    // and a full table of the longest entries fits many times over.
+    static constexpr qint64 MaxBestandsGrootte = 1024 * 1024;
 
     // Error codes reported in the message when a list cannot be read.
     enum Fout { BestandOntbreekt = 53, GeenToegang = 75, MapOntbreekt = 76, VoorbijEinde = 62 };

@@ -86,6 +86,15 @@ bool frmHelp::Form_Load()
     return true;
 }
 
+void frmHelp::NieuwePas()
+{
+    // The text was read when the window opened: reading it again at every pass
+    // would stall the game on a big file.
+    move(tw(3000), tw(2400));
+    picBuffer.fill(Qt::black);
+    StartPas();
+}
+
 void frmHelp::StartPas()
 {
     BeginY = H;
@@ -98,7 +107,7 @@ bool frmHelp::LeesHelp()
 {
     QByteArray bytes;
     QString reden;
-    if (!tekst::leesBestand(m_paden.data(QStringLiteral("Help.txt")), bytes, nullptr, &reden)) {
+    if (!tekst::leesBestand(m_paden.data(QStringLiteral("Help.txt")), bytes, nullptr, &reden, MaxBytes)) {
         qCWarning(lcBestanden) << "Help text not read, the help screen stays empty:" << m_paden.data(QStringLiteral("Help.txt")) << reden;
         AantalRegels = 0;
         return false;
@@ -135,7 +144,7 @@ void frmHelp::tmrVeld_Timer()
         if (eindeVanPas(i, n, y)) {
             p.reset();
             tmrVeld.stop();
-            Form_Load();
+            NieuwePas();
             cmdEinde->show();
             // The last line now stands above the top edge: nothing left to draw.
             break;

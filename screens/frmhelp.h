@@ -7,11 +7,11 @@
 // once per load), picBuffer is where a frame is composed, picEinde shows the
 // finished frame, so the screen never shows a half-drawn one. A tick copies the
 // gradient, draws the lines, copies the frame to picEinde and lowers BeginY.
-// The end of a pass runs the load step again and shows "Sluiten".
+// The end of a pass starts the next one from the bottom and shows "Sluiten".
+// Help.txt is read once, when the window opens.
 //
 // A missing Help.txt at opening counts as an empty file with "Sluiten" shown at
-// once; if it is gone at the end of a pass, the scroller stands still with
-// "Sluiten" showing. The window deletes itself when closed.
+// once. The window deletes itself when closed.
 
 #include "paden.h"
 
@@ -64,6 +64,7 @@ protected:
 
 private:
     bool Form_Load();
+    void NieuwePas();
     bool LeesHelp();
     void StartPas();
     void TekenVerloop(QImage &doel) const;

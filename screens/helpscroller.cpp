@@ -8,8 +8,32 @@
 
 namespace helpscroller {
 
-QStringList leesRegels(QByteArrayView bytes)
+namespace {
+// The middle MaxTekens characters of a long line, decoding no more than needed.
+QString midden(QByteArrayView regel, tekst::Codering codering)
 {
+    if (codering == tekst::Codering::Cp1252) {
+        return tekst::vanCp1252(regel.sliced((regel.size() - MaxTekens) / 2, MaxTekens));
+    }
+    // Up to four bytes a character: the middle 4 * MaxTekens bytes hold the
+    // middle characters, cut at character boundaries.
+    qsizetype begin = qMax<qsizetype>(0, (regel.size() - 4 * MaxTekens) / 2);
+    qsizetype eind = qMin(regel.size(), begin + 4 * MaxTekens);
+    while (begin < eind && (uchar(regel[begin]) & 0xC0) == 0x80)
+        ++begin;
+    while (eind < regel.size() && eind > begin && (uchar(regel[eind]) & 0xC0) == 0x80)
+        --eind;
+    const QString tekens = tekst::decodeer(regel.sliced(begin, eind - begin), codering);
+    if (tekens.size() <= MaxTekens)
+        return tekens;
+    return tekens.mid((tekens.size() - MaxTekens) / 2, MaxTekens);
+}
+} // namespace
+
+QStringList leesRegels(QByteArrayView alles)
+{
+    const tekst::Codering codering = tekst::codering(alles);
+    const QByteArrayView bytes = tekst::zonderBom(alles);
     QStringList regels;
     qsizetype pos = 0;
     const qsizetype n = bytes.size();
@@ -17,13 +41,8 @@ QStringList leesRegels(QByteArrayView bytes)
         qsizetype cr = bytes.indexOf('\r', pos);
         if (cr < 0)
             cr = n;
-        qsizetype begin = pos;
-        qsizetype lengte = cr - pos;
-        if (lengte > MaxTekens) {
-            begin += (lengte - MaxTekens) / 2;
-            lengte = MaxTekens;
-        }
-        regels.append(tekst::vanCp1252(bytes.sliced(begin, lengte)));
+        const QByteArrayView regel = bytes.sliced(pos, cr - pos);
+        regels.append(regel.size() > MaxTekens ? midden(regel, codering) : tekst::decodeer(regel, codering));
         pos = cr + 1;
         if (pos < n && bytes[pos] == '\n')
             ++pos;

@@ -26,9 +26,15 @@ inline constexpr int MaxRegels = 3000;
 // would freeze the screen on a big file without CRs.
 inline constexpr int MaxTekens = 1000;
 
-// The lines of Help.txt (Windows-1252). CR LF or a lone CR ends a line and is not
-// part of it; a lone LF stays in the line. At most MaxRegels lines; the rest is not
-// read. Of a line longer than MaxTekens the middle MaxTekens characters are kept.
+// Of a larger Help.txt only the start is read: MaxRegels lines of MaxTekens
+// characters fit in it, which is all the scroller could ever show.
+inline constexpr qint64 MaxBytes = 4 * 1024 * 1024;
+
+// The lines of Help.txt (Windows-1252, or UTF-8 when the file is valid UTF-8
+// throughout; a byte-order mark is skipped). CR LF or a lone CR ends a line and
+// is not part of it; a lone LF stays in the line. At most MaxRegels lines; the
+// rest is not read. Of a line longer than MaxTekens the middle MaxTekens
+// characters are kept.
 QStringList leesRegels(QByteArrayView bytes);
 
 // Top of line i (1-based).

@@ -30,6 +30,27 @@ private slots:
         QTest::newRow("Windows-1252") << QByteArray("caf\xe9\r\n\x80uro\r\n")
                                       << QStringList{QStringLiteral("caf\u00e9"), QStringLiteral("\u20acuro")};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
+        // A modern editor's UTF-8: the byte-order mark is no part of the first word.
+        QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF" "appelen\r\ncaf\xC3\xA9\r\n")
+                                                    << QStringList{"appelen", QStringLiteral("caf\u00e9")};
+        QTest::newRow("byte-order mark, ASCII") << QByteArray("\xEF\xBB\xBF" "appelen\r\n") << QStringList{"appelen"};
+        QTest::newRow("UTF-8 without mark") << QByteArray("ru\xC3\xAFne\r\n") << QStringList{QStringLiteral("ru\u00efne")};
+        // Decomposed accents become the one character the keyboard types.
+        QTest::newRow("UTF-8 decomposed") << QByteArray("cafe\xCC\x81\r\n") << QStringList{QStringLiteral("caf\u00e9")};
+        // Not valid UTF-8 throughout: every byte is Windows-1252, the mark's bytes too.
+        QTest::newRow("mixed stays Windows-1252") << QByteArray("caf\xC3\xA9\r\ncaf\xe9\r\n")
+                                                  << QStringList{QStringLiteral("caf\u00c3\u00a9"), QStringLiteral("caf\u00e9")};
+        QTest::newRow("mark before Windows-1252") << QByteArray("\xEF\xBB\xBF" "caf\xe9\r\n")
+                                                  << QStringList{QStringLiteral("caf\u00e9")};
+        const QByteArray lang(1000000, 'x');
+        QTest::newRow("a long entry is cut") << lang + "\r\n\"" + lang + "\"\r\nkat\r\n"
+                                             << QStringList{QString(WoordLijst::MaxWoordLengte, QLatin1Char('x')),
+                                                            QString(WoordLijst::MaxWoordLengte, QLatin1Char('x')), "kat"};
+        QTest::newRow("cut between UTF-8 characters") << QByteArray(1000, 'a') + "\xC3\xA9" + QByteArray(1000, '\xE9')
+                                                      << QStringList{QString(WoordLijst::MaxWoordLengte, QLatin1Char('a'))};
+        QTest::newRow("12 letters and 32 kept whole")
+            << QByteArray("wereldbollen\r\n") + QByteArray(WoordLijst::MaxWoordLengte, 'y')
+            << QStringList{"wereldbollen", QString(WoordLijst::MaxWoordLengte, QLatin1Char('y'))};
     }
     void fields()
     {

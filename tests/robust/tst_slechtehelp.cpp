@@ -38,9 +38,9 @@ private slots:
         QTest::newRow("empty") << Soort::Leeg << QByteArray() << 0 << false;
         QTest::newRow("huge: 100000 lines") << Soort::Enorm << genummerd(1, 100000) << 3000 << false;
         // No CR at all: one line, of which only the middle could ever show.
-        QTest::newRow("huge: one line of 20 MB")
+        QTest::newRow("huge: one line of 3 MB")
             << Soort::Enorm
-            << QByteArray(10 * 1024 * 1024, 'a') + "MIDDEN" + QByteArray(10 * 1024 * 1024, 'b') << 1 << false;
+            << QByteArray(1536 * 1024, 'a') + "MIDDEN" + QByteArray(1536 * 1024, 'b') << 1 << false;
         QTest::newRow("binary") << Soort::Binair << QByteArray() << -1 << false;
         QTest::newRow("truncated") << Soort::Afgekapt << QByteArray() << 5 << false;
         QTest::newRow("unreadable") << Soort::Onleesbaar << QByteArray() << 0 << true;
@@ -84,6 +84,30 @@ private slots:
         QVERIFY(!w->getoond().isNull());
 
         // Closing always works, the button shown or not.
+        w->cmdEinde_Click();
+        QTRY_VERIFY(w.isNull());
+    }
+
+    // Of a file of 200 MB with few lines only the start is read, once, at
+    // opening; what lies beyond never reaches the scroller.
+    void groteHelp_alleenHetBegin()
+    {
+        QTemporaryDir map;
+        QVERIFY(QDir(map.path()).mkpath(QStringLiteral("Data")));
+        const QString pad = map.filePath(QStringLiteral("Data/Help.txt"));
+        {
+            QFile f(pad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Uitleg\r\n");
+            // A sparse file: 200 MB of NULs that take no disk space.
+            QVERIFY(f.resize(200 * 1024 * 1024));
+            QVERIFY(f.seek(f.size()));
+            f.write("\r\nachteraan\r\n");
+        }
+        QPointer<frmHelp> w = new frmHelp(Paden(map.path()));
+        QCOMPARE(w->aantalRegels(), 2);
+        QCOMPARE(w->helpRegels().first(), QStringLiteral("Uitleg"));
+        QCOMPARE(w->helpRegels().last(), QString(helpscroller::MaxTekens, QChar(0)));
         w->cmdEinde_Click();
         QTRY_VERIFY(w.isNull());
     }

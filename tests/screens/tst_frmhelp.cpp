@@ -72,7 +72,7 @@ private slots:
     void pas_eindigtOpDeJuisteTik();
     void legeHelp_scroltNooit();
     void ontbrekendeHelp_toontSluitenMeteen();
-    void verdwenenHelp_zetScrollerStil();
+    void verdwenenHelp_scroltDoor();
     void sluiten_stoptEnVerwijdert();
 };
 
@@ -157,20 +157,22 @@ void tst_frmhelp::pas_eindigtOpDeJuisteTik()
     QVERIFY(w.cmdEinde->isHidden());
     QCOMPARE(w.beginY(), H - (pas - 1));
 
-    // Changes made meanwhile show from the next pass on; a dragged window returns.
+    // The text was read once, at opening: changes made meanwhile do not show,
+    // nor is the file read again. A dragged window returns.
     p.schrijf("a\r\nb\r\nc\r\n");
     w.move(20, 30);
     tik(w, 1);
     QVERIFY(!w.cmdEinde->isHidden());
     QVERIFY(w.veldTimer().isActive());
     QCOMPARE(w.beginY(), H - 1);
-    QCOMPARE(w.aantalRegels(), 3);
+    QCOMPARE(w.aantalRegels(), 2);
+    QCOMPARE(w.helpRegels(), (QStringList{QStringLiteral("een"), QStringLiteral("twee")}));
     QCOMPARE(w.pos(), QPoint(200, 160));
     QCOMPARE(telKleur(w.getoond(), Qt::black), W * H);
 
     // Later passes start one tick in (BeginY = H - 1); the button stays.
-    tik(w, pasLengte(3) - 2);
-    QCOMPARE(w.beginY(), H + 1 - pasLengte(3));
+    tik(w, pas - 2);
+    QCOMPARE(w.beginY(), H + 1 - pas);
     tik(w, 1);
     QVERIFY(!w.cmdEinde->isHidden());
     QCOMPARE(w.beginY(), H - 1);
@@ -199,15 +201,16 @@ void tst_frmhelp::ontbrekendeHelp_toontSluitenMeteen()
     QVERIFY(tekstVlak(w.getoond()).isEmpty());
 }
 
-void tst_frmhelp::verdwenenHelp_zetScrollerStil()
+void tst_frmhelp::verdwenenHelp_scroltDoor()
 {
     Programma p("een\r\n");
     frmHelp w(p.paden());
     tik(w, pasLengte(1) - 1);
     QVERIFY(QFile::remove(p.helpPad()));
     tik(w, 1);
-    QVERIFY(!w.veldTimer().isActive());
+    QVERIFY(w.veldTimer().isActive());
     QVERIFY(!w.cmdEinde->isHidden());
+    QCOMPARE(w.aantalRegels(), 1);
 }
 
 void tst_frmhelp::sluiten_stoptEnVerwijdert()

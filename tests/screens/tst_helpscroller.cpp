@@ -11,6 +11,7 @@ class tst_helpscroller : public QObject {
 private slots:
     void leesRegels_splitsAlleenOpCr_data();
     void leesRegels_splitsAlleenOpCr();
+    void leesRegels_middenVanEenLangeUtf8Regel();
     void leesRegels_houdtOpNa3000_data();
     void leesRegels_houdtOpNa3000();
     void regelKleur_volgtDeHoogte_data();
@@ -18,6 +19,17 @@ private slots:
     void pasEindigtPasBovenMin25();
     void verloopLooptVanBlauwNaarZwart();
 };
+
+namespace {
+// `n` times e-acute in UTF-8, two bytes each.
+QByteArray slechtsE(int n)
+{
+    QByteArray b;
+    for (int i = 0; i < n; ++i)
+        b += "\xC3\xA9";
+    return b;
+}
+} // namespace
 
 void tst_helpscroller::leesRegels_splitsAlleenOpCr_data()
 {
@@ -33,6 +45,10 @@ void tst_helpscroller::leesRegels_splitsAlleenOpCr_data()
     QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
     QTest::newRow("Windows-1252") << QByteArray("\x80 caf\xe9 \x93z\x94")
                                   << QStringList{QString::fromUtf8("€ café “z”")};
+    QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF" "Uitleg\r\ncaf\xC3\xA9")
+                                                << QStringList{"Uitleg", QStringLiteral("caf\u00e9")};
+    QTest::newRow("Windows-1252 after a mark") << QByteArray("\xEF\xBB\xBF" "caf\xe9")
+                                               << QStringList{QStringLiteral("caf\u00e9")};
 }
 
 void tst_helpscroller::leesRegels_splitsAlleenOpCr()
@@ -40,6 +56,20 @@ void tst_helpscroller::leesRegels_splitsAlleenOpCr()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, regels);
     QCOMPARE(leesRegels(bytes), regels);
+}
+
+void tst_helpscroller::leesRegels_middenVanEenLangeUtf8Regel()
+{
+    const QByteArray kant = slechtsE(1501);
+    const QStringList regels = leesRegels(kant + "MIDDEN" + kant + "\r\nnog een");
+    QCOMPARE(regels.size(), 2);
+    const QString &regel = regels[0];
+    QCOMPARE(regel.size(), MaxTekens);
+    QVERIFY(regel.contains(QStringLiteral("MIDDEN")));
+    // Cut between characters, never inside one.
+    QCOMPARE(regel.count(QChar(0xE9)), MaxTekens - 6);
+    QCOMPARE(regel.indexOf(QStringLiteral("MIDDEN")), (MaxTekens - 6) / 2);
+    QCOMPARE(regels[1], QStringLiteral("nog een"));
 }
 
 void tst_helpscroller::leesRegels_houdtOpNa3000_data()
