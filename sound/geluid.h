@@ -9,7 +9,8 @@
 class Paden;
 class WavSpeler;
 
-// The bytes of Geluid/<naam> beside the program, unchanged; empty on any failure.
+// The bytes of Geluid/<naam> beside the program, unchanged; empty on any failure
+// and for a file too large to be an effect (geluidsbestand::MaxWavGrootte).
 QByteArray LaadGeluid(const Paden &paden, const QString &naam);
 
 // The rule every caller applies: with sounds on, play the stored sound and wait

@@ -3,6 +3,7 @@
 
 #include "deelfont.h"
 #include "fontlader.h"
+#include "geluidsbestand.h"
 #include "logboek.h"
 
 #include <QFile>
@@ -32,44 +33,6 @@ QStringList soundfonts()
     for (const char *sf : kSoundfonts)
         lijst << QString::fromLatin1(sf);
     return lijst;
-}
-
-quint32 be32(const QByteArray &b, int i)
-{
-    return quint32(uchar(b[i])) << 24 | quint32(uchar(b[i + 1])) << 16 | quint32(uchar(b[i + 2])) << 8
-        | quint32(uchar(b[i + 3]));
-}
-
-// The header and track chunks of a standard MIDI file, and nothing after them:
-// junk appended to a tune is never read, and a file that is not MIDI at all
-// (or a folder, or a pipe) gives nothing, so the synthesizer never sees it.
-QByteArray leesMidi(const QString &pad, QString &reden)
-{
-    const QFileInfo info(pad);
-    QFile f(pad);
-    if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
-        reden = !info.exists() ? QStringLiteral("no such file")
-            : !info.isFile()   ? QStringLiteral("not a regular file")
-                               : f.errorString();
-        return {};
-    }
-    QByteArray uit = f.read(14);
-    if (uit.size() < 14 || !uit.startsWith("MThd") || be32(uit, 4) < 6) {
-        reden = QStringLiteral("not a standard MIDI file");
-        return {};
-    }
-    uit += f.read(qint64(be32(uit, 4)) - 6);
-    int sporen = (uchar(uit[10]) << 8) | uchar(uit[11]);
-    while (sporen > 0) {
-        const QByteArray kop = f.read(8);
-        if (kop.size() < 8)
-            break;
-        const qint64 lengte = std::min<qint64>(be32(kop, 4), f.size() - f.pos());
-        uit += kop + f.read(lengte);
-        if (kop.startsWith("MTrk"))
-            --sporen;
-    }
-    return uit;
 }
 } // namespace
 
@@ -221,10 +184,16 @@ SdlAudio::Synth *SdlAudio::synth()
     return m_synth.get();
 }
 
-void SdlWavSpeler::speel(const QByteArray &wav)
+void SdlWavSpeler::speel(const QByteArray &bestand)
 {
-    if (!m_audio.open() || wav.isEmpty())
+    if (!m_audio.open() || bestand.isEmpty())
         return;
+    // The mixer sets aside what the header claims: it gets only lengths that are true.
+    const QByteArray wav = geluidsbestand::wav(bestand);
+    if (wav.isEmpty()) {
+        qCWarning(lcGeluid) << "Effect not played: no WAV file whose lengths hold," << bestand.size() << "bytes";
+        return;
+    }
     SDL_RWops *rw = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
     if (!rw) {
         qCWarning(lcGeluid) << "Effect not played:" << SDL_GetError();
@@ -237,7 +206,7 @@ void SdlWavSpeler::speel(const QByteArray &wav)
     }
     // The game's effects last about a second; a damaged header claiming a tiny sample rate would
     // otherwise hold the game for minutes.
-    constexpr int kLangsteEffectMs = 10000;
+    constexpr int kLangsteEffectMs = geluidsbestand::LangsteEffectSeconden * 1000;
     const int kanaal = Mix_PlayChannelTimed(-1, chunk, 0, kLangsteEffectMs);
     if (kanaal >= 0) {
         // The effect holds the game until it has been heard to its end.
@@ -279,10 +248,10 @@ bool SdlMidiSpeler::laad()
         m_geladenPad = m_pad;
         m_geladenTijd = info.lastModified();
         m_geladenGrootte = info.size();
-        QString reden;
-        m_deuntje = leesMidi(m_pad, reden);
+        m_deuntje = geluidsbestand::leesMidi(m_pad);
         if (m_deuntje.isEmpty())
-            qCWarning(lcGeluid) << "Tune not loaded, the music stays silent:" << m_pad << reden;
+            qCWarning(lcGeluid) << "Tune not loaded, the music stays silent:" << m_pad
+                                << "missing, unreadable, too large or no MIDI file";
     }
     return !m_deuntje.isEmpty();
 }

@@ -257,8 +257,9 @@ private slots:
         }
     }
 
-    // Effects are loaded byte for byte whatever they hold (the mixer judges them
-    // when they play); one that cannot be read is empty and the other two stay.
+    // Effects are loaded byte for byte whatever they hold (the player judges them
+    // when they play); one that cannot be read, or is too large to be an effect,
+    // is empty and the other two stay.
     void effecten_data()
     {
         QTest::addColumn<Soort>("soort");
@@ -274,7 +275,7 @@ private slots:
         slecht::maak(pad, soort, "RIFF....WAVEfmt ", slecht::rommel(kEnorm, 3));
         s.start();
         QByteArray verwacht;
-        if (QFileInfo(pad).isFile()) {
+        if (QFileInfo(pad).isFile() && soort != Soort::Enorm) {
             QFile f(pad);
             QVERIFY(f.open(QIODevice::ReadOnly));
             verwacht = f.readAll();

@@ -50,6 +50,14 @@ const QByteArray kGoed = wav(44100, 2, 16, 441); // 10 ms
 
 QString deuntje() { return QStringLiteral(TUIMEL_SOURCE_DIR "/assets/Geluid/cooleys.mid"); }
 
+QByteArray be32(quint32 w)
+{
+    QByteArray b(4, '\0');
+    for (int k = 0; k < 4; ++k)
+        b[k] = char((w >> (24 - 8 * k)) & 0xFF);
+    return b;
+}
+
 } // namespace
 
 class TstSlechtGeluid : public QObject {
@@ -85,6 +93,8 @@ private slots:
         QTest::newRow("no channels") << wav(44100, 0, 16, 100);
         QTest::newRow("sample rate 0") << wav(0, 1, 16, 100);
         QTest::newRow("12 bits a sample") << wav(44100, 1, 12, 100);
+        QTest::newRow("data size claims 4 GB") << wav(44100, 2, 16, 100, 0xFFFFFFFFLL);
+        QTest::newRow("an hour at 1 Hz") << wav(1, 1, 16, 3600);
     }
     void effect()
     {
@@ -97,6 +107,37 @@ private slots:
         speler.speel(kGoed);
         QCOMPARE(g_klaar, voor + 1);
         QCOMPARE(Mix_Playing(-1), 0);
+    }
+
+    // Lengths in a tune that claim gigabytes: nothing is set aside for them,
+    // the tune is silent or plays what it holds, and the game goes on.
+    void deuntjeDatLiegt_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("status");
+        const QByteArray noot("\x00\x99\x2A\x64\x30\x89\x2A\x00\x00\xFF\x2F\x00", 12);
+        const QByteArray kop("MThd\0\0\0\x06\0\0\0\x01\0\x60", 14);
+        QTest::newRow("header claims 4 GB") << QByteArray("MThd\xFF\xFF\xFF\xFF\0\0\0\x01\0\x60", 14) + "MTrk"
+                + be32(quint32(noot.size())) + noot << int(MidiSpeler::Gestopt);
+        QTest::newRow("track claims 4 GB") << kop + "MTrk" + be32(0xFFFFFFFF) + noot << int(MidiSpeler::Speelt);
+        QTest::newRow("meta event claims 256 MB")
+            << kop + "MTrk" + be32(15) + noot.first(8) + QByteArray("\x00\xFF\x01\xFF\xFF\xFF\x7F", 7)
+            << int(MidiSpeler::Speelt);
+    }
+    void deuntjeDatLiegt()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, status);
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("cooleys.mid"));
+        slecht::schrijf(pad, bytes);
+        SdlMidiSpeler speler(*m_audio);
+        speler.zetBestandsnaam(pad);
+        speler.zetAfspeelAantal(20);
+        speler.speel();
+        QCOMPARE(speler.afspeelStatus(), status);
+        speler.stop();
+        QCOMPARE(speler.afspeelStatus(), MidiSpeler::Gestopt);
     }
 
     void deuntje_data()

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "geluidsbestand.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <optional>
+
+namespace geluidsbestand {
+
+namespace {
+
+quint32 be32(QByteArrayView b, qsizetype i) { return qFromBigEndian<quint32>(b.data() + i); }
+quint16 be16(QByteArrayView b, qsizetype i) { return qFromBigEndian<quint16>(b.data() + i); }
+quint32 le32(QByteArrayView b, qsizetype i) { return qFromLittleEndian<quint32>(b.data() + i); }
+quint16 le16(QByteArrayView b, qsizetype i) { return qFromLittleEndian<quint16>(b.data() + i); }
+
+void zetBe32(QByteArray &b, qsizetype i, quint32 w) { qToBigEndian(w, b.data() + i); }
+void zetBe16(QByteArray &b, qsizetype i, quint16 w) { qToBigEndian(w, b.data() + i); }
+void zetLe32(QByteArray &b, qsizetype i, quint32 w) { qToLittleEndian(w, b.data() + i); }
+
+// A variable-length number of a MIDI file: at most four bytes of seven bits.
+std::optional<quint32> varLengte(QByteArrayView b, qsizetype &i)
+{
+    quint32 waarde = 0;
+    for (int k = 0; k < 4; ++k) {
+        if (i >= b.size())
+            return std::nullopt;
+        const auto c = uchar(b[i++]);
+        waarde = (waarde << 7) | (c & 0x7F);
+        if (!(c & 0x80))
+            return waarde;
+    }
+    return std::nullopt;
+}
+
+// The bytes of a track up to the end of its last whole event. Every length an
+// event states (system exclusive and meta events) must lie within the track.
+qsizetype heleGebeurtenissen(QByteArrayView spoor)
+{
+    qsizetype i = 0;
+    qsizetype heel = 0;
+    uchar status = 0; // for running status
+    while (i < spoor.size()) {
+        if (!varLengte(spoor, i) || i >= spoor.size())
+            break;
+        const auto b = uchar(spoor[i]);
+        if (b == 0xFF || b == 0xF0 || b == 0xF7) {
+            ++i;
+            if (b == 0xFF && i++ >= spoor.size())
+                break;
+            const auto lengte = varLengte(spoor, i);
+            if (!lengte || *lengte > quint64(spoor.size() - i))
+                break;
+            i += *lengte;
+            status = 0;
+        } else {
+            if (b & 0x80) {
+                // The other system messages have no place in a file.
+                if (b > 0xEF)
+                    break;
+                status = b;
+                ++i;
+            } else if (!status) {
+                break;
+            }
+            const int data = (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 1 : 2;
+            if (data > spoor.size() - i)
+                break;
+            i += data;
+        }
+        heel = i;
+    }
+    return heel;
+}
+
+} // namespace
+
+QByteArray midi(QByteArrayView bytes)
+{
+    if (bytes.size() < 14 || !bytes.startsWith("MThd"))
+        return {};
+    const quint32 kopLengte = be32(bytes, 4);
+    if (kopLengte < 6 || kopLengte > quint64(bytes.size() - 8))
+        return {};
+    QByteArray uit = bytes.first(8 + kopLengte).toByteArray();
+    quint16 sporen = 0;
+    const quint16 beloofd = be16(bytes, 10);
+    qsizetype i = 8 + kopLengte;
+    while (sporen < beloofd && bytes.size() - i >= 8) {
+        const QByteArrayView id = bytes.sliced(i, 4);
+        // A chunk that runs past the end holds what is left: the file was cut short.
+        const qsizetype lengte = qsizetype(qMin<quint64>(be32(bytes, i + 4), quint64(bytes.size() - i - 8)));
+        const QByteArrayView inhoud = bytes.sliced(i + 8, lengte);
+        i += 8 + lengte;
+        if (id != QByteArrayView("MTrk"))
+            continue;
+        const qsizetype heel = heleGebeurtenissen(inhoud);
+        const qsizetype begin = uit.size();
+        uit += "MTrk....";
+        zetBe32(uit, begin + 4, quint32(heel));
+        uit += inhoud.first(heel);
+        ++sporen;
+    }
+    if (sporen == 0)
+        return {};
+    zetBe16(uit, 10, sporen);
+    return uit;
+}
+
+QByteArray leesMidi(const QString &pad)
+{
+    const QFileInfo info(pad);
+    if (!info.isFile() || info.size() > MaxMidiGrootte)
+        return {};
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.read(MaxMidiGrootte);
+    if (f.error() != QFileDevice::NoError)
+        return {};
+    return midi(bytes);
+}
+
+QByteArray wav(QByteArrayView bytes)
+{
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.sliced(8, 4) != QByteArrayView("WAVE"))
+        return {};
+    QByteArray uit = bytes.first(12).toByteArray();
+    qsizetype i = 12;
+    quint64 perSeconde = 0;
+    while (bytes.size() - i >= 8) {
+        const QByteArrayView id = bytes.sliced(i, 4);
+        const quint32 opgegeven = le32(bytes, i + 4);
+        const qsizetype rest = bytes.size() - i - 8;
+        if (id == QByteArrayView("data")) {
+            if (!perSeconde)
+                return {};
+            // A file cut short plays the part that is there; no more than plays.
+            const qsizetype lengte = qsizetype(
+                qMin<quint64>(qMin<quint64>(opgegeven, quint64(rest)), perSeconde * LangsteEffectSeconden));
+            const qsizetype begin = uit.size();
+            uit += bytes.sliced(i, 8);
+            zetLe32(uit, begin + 4, quint32(lengte));
+            uit += bytes.sliced(i + 8, lengte);
+            if (lengte % 2)
+                uit += '\0'; // chunks are padded to an even length
+            zetLe32(uit, 4, quint32(uit.size() - 8));
+            return uit;
+        }
+        if (opgegeven > quint64(rest))
+            return {};
+        if (id == QByteArrayView("fmt ")) {
+            if (opgegeven < 16)
+                return {};
+            const quint16 vorm = le16(bytes, i + 8);
+            const quint16 kanalen = le16(bytes, i + 10);
+            const quint32 rate = le32(bytes, i + 12);
+            const quint16 bits = le16(bytes, i + 22);
+            if (!kanalen || !rate)
+                return {};
+            // Plain samples: what a second holds. Packed ones (ADPCM and the like)
+            // take fewer bytes, so two bytes a sample is an upper bound.
+            const bool plat = vorm == 1 || vorm == 3 || vorm == 0xFFFE;
+            const quint64 bytesPerSample = plat ? qMax<quint64>(1, (quint64(bits) + 7) / 8) : 2;
+            perSeconde = quint64(rate) * kanalen * bytesPerSample;
+        }
+        // Chunks are padded to an even length.
+        const qsizetype stap = 8 + qsizetype(opgegeven) + (opgegeven % 2);
+        uit += bytes.sliced(i, qMin(stap, bytes.size() - i));
+        i += stap;
+    }
+    return {};
+}
+
+} // namespace geluidsbestand
