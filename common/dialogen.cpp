@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 
 namespace {
 QString voorScherm(QString tekst)
@@ -35,8 +36,69 @@ protected:
     }
 };
 
+// At most `maxRegels` lines of at most `maxTekens` characters; a longer line
+// loses its middle, lines beyond the last are left out.
+QString ingekort(const QString &tekst, qsizetype maxTekens, qsizetype maxRegels)
+{
+    const QChar weg(0x2026);
+    QStringList regels = tekst.split(QLatin1Char('\n'));
+    if (regels.size() > maxRegels) {
+        regels = regels.first(qMax<qsizetype>(0, maxRegels - 1));
+        regels.append(weg);
+    }
+    for (QString &r : regels) {
+        if (r.size() > maxTekens) {
+            const qsizetype links = (maxTekens - 1) / 2;
+            r = r.left(links) + weg + r.right(maxTekens - 1 - links);
+        }
+    }
+    return regels.join(QLatin1Char('\n'));
+}
+
+// A message never grows taller or wider than the screen, whatever text it is
+// given: its OK button stays in reach. The box only knows its size once it is
+// shown, so the text is shortened until it fits, then.
+class Ingeperkt : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+    void zetTekst(const QString &tekst)
+    {
+        m_tekst = tekst;
+        setTextFormat(Qt::PlainText);
+        // Laying out megabytes of text would hold the game for minutes.
+        setText(ingekort(m_tekst, kMaxTekens, kMaxRegels));
+    }
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        QMessageBox::showEvent(e);
+        const QScreen *scherm = screen();
+        if (!scherm)
+            return;
+        // Room for the title bar and the frame, which the box's own size leaves out.
+        const int rand = 2 * style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const QSize ruimte = scherm->availableGeometry().size() - QSize(rand, rand);
+        qsizetype tekens = kMaxTekens;
+        qsizetype regels = kMaxRegels;
+        while ((height() > ruimte.height() || width() > ruimte.width()) && (tekens > 40 || regels > 1)) {
+            if (tekens > 40)
+                tekens /= 2;
+            else
+                regels /= 2;
+            setText(ingekort(m_tekst, tekens, regels));
+        }
+    }
+
+private:
+    static constexpr qsizetype kMaxTekens = 400;
+    static constexpr qsizetype kMaxRegels = 60;
+    QString m_tekst;
+};
+
 // Closed by the window manager or with Escape, a question is answered neither way.
-class Vraag final : public Gecentreerd<QMessageBox> {
+class Vraag final : public Gecentreerd<Ingeperkt> {
 public:
     using Gecentreerd::Gecentreerd;
     bool zonderAntwoord = false;
@@ -63,8 +125,7 @@ Keuze QtDialogen::bericht(QWidget *ouder, const QString &titel, const QString &t
 {
     Vraag box(ouder);
     box.setWindowTitle(titel);
-    box.setText(voorScherm(tekst));
-    box.setTextFormat(Qt::PlainText);
+    box.zetTekst(voorScherm(tekst));
     switch (icoon) {
     case Icoon::Informatie: box.setIcon(QMessageBox::Information); break;
     case Icoon::Uitroep: box.setIcon(QMessageBox::Warning); break;

@@ -14,7 +14,10 @@ QFont arial(qreal punten, bool vet)
 
 QLabel *maakLabel(QWidget *ouder, const char *naam, const QString &tekst, QColor kleur, const QFont &font)
 {
-    auto *l = new QLabel(tekst, ouder);
+    auto *l = new QLabel(ouder);
+    // Names and words come from the player and from files: text, never markup.
+    l->setTextFormat(Qt::PlainText);
+    l->setText(tekst);
     l->setObjectName(QLatin1String(naam));
     l->setFont(font);
     QPalette pal = l->palette();

@@ -12,7 +12,7 @@ class QRect;
 class QWidget;
 
 QFont arial(qreal punten, bool vet);
-// A transparent label in its own colour; clicks on it do not reach the window.
+// A transparent label in its own colour showing plain text; clicks on it do not reach the window.
 QLabel *maakLabel(QWidget *ouder, const char *naam, const QString &tekst, QColor kleur, const QFont &font);
 // A push button drawn in its own background colour.
 QPushButton *maakKnop(QWidget *ouder, const char *naam, const QString &tekst, const QRect &plaats, QColor kleur,

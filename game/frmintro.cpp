@@ -21,7 +21,8 @@
 
 QString SpelerNaamVan(const QString &ingetikt)
 {
-    return ingetikt.isEmpty() ? QStringLiteral("vriendje") : ingetikt;
+    // A pasted line break would break the name's row in the top ten.
+    return ingetikt.isEmpty() ? QStringLiteral("vriendje") : tekst::eenRegel(ingetikt);
 }
 
 QString frmIntro::dankTekst()

@@ -42,5 +42,5 @@ private:
     bool m_gaatDicht = false;
 };
 
-// "vriendje" for an empty answer; otherwise the name exactly as typed.
+// "vriendje" for an empty answer; otherwise the name as typed, a line break in it made a space.
 QString SpelerNaamVan(const QString &ingetikt);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real message boxes and name dialog: centred on the screen, and a question
-// closed without an answer says so.
+// closed without an answer says so. Whatever text a message is given, it fits
+// on the screen with its button in reach; an ordinary message is shown whole.
 
 #include "dialogen.h"
 
@@ -90,6 +91,53 @@ private slots:
                                                 Icoon::Informatie, knoppen);
         QCOMPARE(antwoord, keuze);
         QCOMPARE(open.plaats.center(), schermMidden());
+    }
+
+    void aMessageFitsOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("a word of 15 KB") << QStringLiteral("Het woord was ' %1 '.").arg(QString(15000, QLatin1Char('w')));
+        QTest::newRow("a word of 1 MB") << QString(1024 * 1024, QLatin1Char('m'));
+        QTest::newRow("many short words") << QStringLiteral("een twee drie vier ").repeated(2000);
+        QTest::newRow("500 lines") << QStringLiteral("regel\r\n").repeated(500);
+    }
+    void aMessageFitsOnTheScreen()
+    {
+        QFETCH(QString, tekst);
+        QtDialogen dialogen;
+        QRect knop;
+        QString getoond;
+        TerwijlOpen open([&](QDialog *venster) {
+            auto *box = qobject_cast<QMessageBox *>(venster);
+            QVERIFY(box);
+            QAbstractButton *ok = box->button(QMessageBox::Ok);
+            knop = QRect(ok->mapTo(box, QPoint(0, 0)), ok->size());
+            getoond = box->text();
+            ok->click();
+        });
+        dialogen.bericht(nullptr, QStringLiteral("Tuimel"), tekst, Icoon::Kritiek, Knoppen::OK);
+        const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(scherm.contains(open.plaats),
+                 qPrintable(QStringLiteral("%1x%2 on a screen of %3x%4").arg(open.plaats.width())
+                                .arg(open.plaats.height()).arg(scherm.width()).arg(scherm.height())));
+        QVERIFY(QRect(QPoint(0, 0), open.plaats.size()).contains(knop));
+        QVERIFY(getoond.size() < tekst.size());
+    }
+
+    void anOrdinaryMessageIsShownWhole()
+    {
+        const QString tekst = QStringLiteral("Helaas ! Je hebt het woord NIET JUIST ingetikt !\r\n\r\n"
+                                             "Het woord was ' abcdefghijklmnopqrstuvwxyzabcdef '.");
+        QtDialogen dialogen;
+        QString getoond;
+        TerwijlOpen open([&](QDialog *venster) {
+            auto *box = qobject_cast<QMessageBox *>(venster);
+            QVERIFY(box);
+            getoond = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        dialogen.bericht(nullptr, QStringLiteral("OEPS !"), tekst, Icoon::Uitroep, Knoppen::OK);
+        QCOMPARE(getoond, QString(tekst).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
 
     void theNameDialog_data()

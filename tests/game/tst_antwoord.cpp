@@ -173,6 +173,36 @@ private slots:
         QVERIFY(s.vorm->WoordValt);
     }
 
+    // What a word list holds is a word, as it stands: answerable when typed as
+    // it shows, drawn as text however it looks.
+    void wordsAreTextAsTheyStand_data()
+    {
+        QTest::addColumn<QByteArray>("lijst");
+        QTest::addColumn<QString>("woord");
+        QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF" "appelen\r\n") << "appelen";
+        QTest::newRow("UTF-8 accent") << QByteArray("\xEF\xBB\xBF" "ru\xC3\xAF" "ne\r\n") << QStringLiteral("ru\u00efne");
+        QTest::newRow("markup") << QByteArray("<i>appel</i>\r\n") << "<i>appel</i>";
+        QTest::newRow("entity") << QByteArray("&lt;b&gt;\r\n") << "&lt;b&gt;";
+    }
+    void wordsAreTextAsTheyStand()
+    {
+        QFETCH(QByteArray, lijst);
+        QFETCH(QString, woord);
+        Spel s(lijst);
+        QCOMPARE(s.vorm->Woord, woord);
+        QCOMPARE(s.vorm->lblWoord->text(), woord);
+        QCOMPARE(s.vorm->lblWoord->textFormat(), Qt::PlainText);
+        // Drawn character for character: as wide as the text itself, one line high.
+        const QFontMetrics fm(s.vorm->lblWoord->font());
+        QVERIFY(s.vorm->lblWoord->width() >= fm.horizontalAdvance(woord));
+        QVERIFY(s.vorm->lblWoord->height() < 2 * fm.height());
+
+        s.vorm->txtAntwoord->setText(woord);
+        s.vorm->cmdControleer_Click();
+        QCOMPARE(s.p.dialogen.berichten.first().titel, QStringLiteral("PRIMA ZO !"));
+        QVERIFY(s.p.dialogen.berichten.first().tekst.contains(QStringLiteral("' ") + woord + QStringLiteral(" '")));
+    }
+
     void points_data()
     {
         QTest::addColumn<int>("keuze");

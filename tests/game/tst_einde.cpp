@@ -21,6 +21,8 @@ private slots:
         QTest::newRow("empty") << QString() << QStringLiteral("vriendje");
         QTest::newRow("spaces only") << QStringLiteral("   ") << QStringLiteral("   ");
         QTest::newRow("as stored") << QStringLiteral("jan De Vries") << QStringLiteral("jan De Vries");
+        QTest::newRow("markup") << QStringLiteral("<font size=7 color=red>GROOT</font>")
+                                << QStringLiteral("<font size=7 color=red>GROOT</font>");
     }
     void theName()
     {
@@ -31,6 +33,11 @@ private slots:
         frmEinde einde(*p.omg);
         QCOMPARE(einde.lblNaam->text(), getoond);
         QCOMPARE(einde.windowTitle(), QStringLiteral("  TUIMEL"));
+        // Drawn as the text it is, never as markup: as wide as its characters, one line high.
+        QCOMPARE(einde.lblNaam->textFormat(), Qt::PlainText);
+        const QFontMetrics fm(einde.lblNaam->font());
+        QVERIFY(einde.lblNaam->width() >= fm.horizontalAdvance(getoond));
+        QVERIFY(einde.lblNaam->height() < 2 * fm.height());
     }
 
     void aLongNameWidensTheLabel()

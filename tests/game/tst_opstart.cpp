@@ -31,6 +31,10 @@ private slots:
         QTest::newRow("20 characters whole") << QStringLiteral("abcdefghijklmnopqrst")
                                                << QStringLiteral("abcdefghijklmnopqrst");
         QTest::newRow("no trimming") << QStringLiteral(" Lies ") << QStringLiteral(" Lies ");
+        // Pasted with a line break: one row in the top ten all the same.
+        QTest::newRow("CR LF") << QStringLiteral("Lies\r\nJan") << QStringLiteral("Lies Jan");
+        QTest::newRow("LF, CR, line separator") << QStringLiteral("a\nb\rc\u2028d") << QStringLiteral("a b c d");
+        QTest::newRow("only a line break") << QStringLiteral("\n") << QStringLiteral(" ");
     }
     void spelerNaam()
     {

@@ -95,6 +95,9 @@ void TstScoreTabel::lijstRegel_data()
                                                 << QString("1. " + naam25 + "  5    1");
     QTest::newRow("name of 30 is not cut") << 10 << naam30 + "|-3|4"
                                            << QString("10." + naam30 + "  -3    4");
+    // A hand-edited file can hold a line break inside the quotes.
+    QTest::newRow("line break in a name") << 2 << "Lies\r\nJan|7|1"
+                                          << QString("2. Lies Jan" + QString(17 + 2, ' ') + "7    1");
 }
 
 void TstScoreTabel::lijstRegel()
