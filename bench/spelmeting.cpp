@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own figures, each measured on the real code: the game form with its
 // thirteen fall timers ticking in a running event loop, its answer box, the help
-// scroller's tick, a word list, the score cycle of a right answer and the WAV player.
+// scroller's tick, a word list, the score cycle of a right answer, the WAV player
+// and what the about screen leaves behind (this one on a real X server).
 //
-//   spelmeting val|toetsen|help|lijst|scores|effect|geheugen
+//   spelmeting val|toetsen|help|lijst|scores|effect|geheugen|info
 //
 // Prints one line a figure: name, value, unit, goal, ok|over, separated by tabs.
 // A figure without a goal of its own (shown beside one that has) gets "-" and "ok".
 // Exits with 1 when a measurement could not be made as intended.
 
 #include "dialogen.h"
+#include "frmgebruik.h"
 #include "frmhelp.h"
 #include "frmmuziek.h"
 #include "frmtuimel.h"
@@ -422,9 +424,12 @@ void meetScores()
         // Every score beats the table, so every cycle inserts and writes.
         vorm.lblScore->setText(QString::number(score));
         const qint64 t = klok.nsecsElapsed();
-        vorm.LeesScores();
-        vorm.VoegScoreIn();
-        vorm.SchrijfScores();
+        {
+            const scores::Beurt beurt(spel.omg.paden.scoresBestand());
+            vorm.LeesScores();
+            vorm.VoegScoreIn();
+            vorm.SchrijfScores(beurt);
+        }
         vorm.LeesScores();
         if (n >= 20)
             tijden.push_back(double(klok.nsecsElapsed() - t) / 1e6);
@@ -544,6 +549,52 @@ void meetGeheugen()
     zonderDoel("rss_part_game_form_heap", heleVorm - beelden - effecten, 2, "MB");
 }
 
+// Resident memory now, in KB.
+long vmRss()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &r : f.readAll().split('\n')) {
+        if (r.startsWith("VmRSS:"))
+            return r.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// The about screen opened from the game form and closed by its button, again
+// and again: what stays behind after each opening, once the caches have filled.
+void meetInfo()
+{
+    auto map = werkMap();
+    Spel spel(map->path());
+    frmTuimel &vorm = spel.vorm();
+    vorm.showMaximized();
+    wacht(200);
+    const auto openEnSluit = [&] {
+        vorm.imgInfo_Click();
+        wacht(20);
+        if (!spel.omg.gebruik) {
+            fout(QStringLiteral("the about screen did not open"));
+            return;
+        }
+        spel.omg.gebruik->cmdSluit_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        wacht(20);
+    };
+    for (int n = 0; n < 20 && goed; ++n)
+        openEnSluit();
+    const long voor = vmRss();
+    constexpr int kOpeningen = 200;
+    for (int n = 0; n < kOpeningen && goed; ++n)
+        openEnSluit();
+    const long na = vmRss();
+    if (spel.omg.gebruik)
+        fout(QStringLiteral("the about screen was not deleted"));
+    const double perKeer = double(na - voor) / kOpeningen;
+    regel("about_screen_kept", perKeer, 1, "KB/opening", QStringLiteral("<=2"), perKeer <= 2);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -567,8 +618,10 @@ int main(int argc, char *argv[])
         meetEffect();
     } else if (wat == QStringLiteral("geheugen")) {
         meetGeheugen();
+    } else if (wat == QStringLiteral("info")) {
+        meetInfo();
     } else {
-        std::fprintf(stderr, "usage: spelmeting val|toetsen|help|lijst|scores|effect|geheugen\n");
+        std::fprintf(stderr, "usage: spelmeting val|toetsen|help|lijst|scores|effect|geheugen|info\n");
         return 2;
     }
     return goed ? 0 : 1;

@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcutEvent>
@@ -156,6 +157,16 @@ frmGebruik::frmGebruik(QWidget *ouder, adressen::Adressen adr)
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
 
     Form_Load();
+}
+
+frmGebruik::~frmGebruik()
+{
+    // The style keeps a picture of each button face it draws, under a key that
+    // holds the palette's serial number, and every opening brings new palettes:
+    // about 40 KB more at each opening, up to the cache's 10 MB. What this
+    // screen drew is of no use once it is gone; the pictures that are still
+    // needed are drawn again at the next paint.
+    QPixmapCache::clear();
 }
 
 void frmGebruik::Form_Load()

@@ -35,6 +35,7 @@ public:
     using Opener = std::function<bool(const QUrl &)>;
 
     explicit frmGebruik(QWidget *ouder = nullptr, adressen::Adressen adr = adressen::uitBouw());
+    ~frmGebruik() override;
 
     // The way links are opened; QDesktopServices::openUrl unless replaced.
     void zetOpener(Opener opener) { m_opener = std::move(opener); }
