@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a word list: the reader stays inside its table, counts what it
-// read, and fails only on an open quote at the end.
+// read, keeps every entry within the cap, and fails only on an open quote at
+// the end.
 
 #include "woordlijst.h"
 
@@ -21,10 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         if (lijst.Woorden.size() != std::size_t(capaciteit) + 1 || !lijst.Woorden[0].isEmpty())
             std::abort();
-        // One byte is one character, and no field spans more than the input.
-        for (int i = 1; i <= lijst.AantalWoorden; ++i)
-            if (lijst.Woorden[std::size_t(i)].size() > bytes.size())
+        // No entry is longer than the cap, nor than the bytes it came from.
+        for (int i = 1; i <= lijst.AantalWoorden; ++i) {
+            const qsizetype lengte = lijst.Woorden[std::size_t(i)].size();
+            if (lengte > WoordLijst::MaxWoordLengte || lengte > bytes.size())
                 std::abort();
+        }
         // A second load over the first one never counts more than it reads.
         const int opnieuw = lijst.leesUit(bytes);
         if (opnieuw != code)
