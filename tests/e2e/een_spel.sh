@@ -72,8 +72,15 @@ for _ in $(seq 100); do
 done
 
 # Waits until a visible window whose title matches $1 is there; prints its id.
+# Searched again and again: a search that meets a window just going away (the
+# question box closing) ends with an X error and finds nothing.
 wacht_op() {
-    timeout "$WACHT" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+    local eind=$((SECONDS + WACHT)) id
+    while ((SECONDS < eind)); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.2
+    done
 }
 # Brings a window to the front with the keyboard focus.
 activeer() {
