@@ -109,18 +109,30 @@ QByteArray midi(QByteArrayView bytes)
     return uit;
 }
 
-QByteArray leesMidi(const QString &pad)
+QByteArray leesMidi(const QString &pad, QString *reden)
 {
+    const auto mislukt = [reden](const QString &waarom) {
+        if (reden)
+            *reden = waarom;
+        return QByteArray();
+    };
     const QFileInfo info(pad);
-    if (!info.isFile() || info.size() > MaxMidiGrootte)
-        return {};
+    if (!info.exists())
+        return mislukt(QStringLiteral("no such file"));
+    if (!info.isFile())
+        return mislukt(QStringLiteral("not a regular file"));
+    if (info.size() > MaxMidiGrootte)
+        return mislukt(QStringLiteral("larger than %1 bytes").arg(MaxMidiGrootte));
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly))
-        return {};
+        return mislukt(f.errorString());
     const QByteArray bytes = f.read(MaxMidiGrootte);
     if (f.error() != QFileDevice::NoError)
-        return {};
-    return midi(bytes);
+        return mislukt(f.errorString());
+    const QByteArray deuntje = midi(bytes);
+    if (deuntje.isEmpty())
+        return mislukt(QStringLiteral("not a standard MIDI file, or its header claims more than the file holds"));
+    return deuntje;
 }
 
 QByteArray wav(QByteArrayView bytes)

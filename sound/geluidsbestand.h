@@ -27,8 +27,8 @@ inline constexpr int LangsteEffectSeconden = 10;
 // bytes are no MIDI file or the header claims more than the file holds.
 QByteArray midi(QByteArrayView bytes);
 // The tune file at `pad`, read as above; empty when it is not a regular file, is
-// larger than MaxMidiGrootte or cannot be read.
-QByteArray leesMidi(const QString &pad);
+// larger than MaxMidiGrootte or cannot be read, and `reden` then says why.
+QByteArray leesMidi(const QString &pad, QString *reden = nullptr);
 
 // A WAV file as the mixer may have it: the RIFF chunks up to the sound data,
 // whose length is cut to the bytes that are there and to what plays in

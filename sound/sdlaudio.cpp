@@ -191,7 +191,7 @@ void SdlWavSpeler::speel(const QByteArray &bestand)
     // The mixer sets aside what the header claims: it gets only lengths that are true.
     const QByteArray wav = geluidsbestand::wav(bestand);
     if (wav.isEmpty()) {
-        qCWarning(lcGeluid) << "Effect not played: no WAV file whose lengths hold," << bestand.size() << "bytes";
+        qCWarning(lcGeluid) << "Effect refused by the mixer: not a WAV file whose lengths hold," << bestand.size() << "bytes";
         return;
     }
     SDL_RWops *rw = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
@@ -248,10 +248,10 @@ bool SdlMidiSpeler::laad()
         m_geladenPad = m_pad;
         m_geladenTijd = info.lastModified();
         m_geladenGrootte = info.size();
-        m_deuntje = geluidsbestand::leesMidi(m_pad);
+        QString reden;
+        m_deuntje = geluidsbestand::leesMidi(m_pad, &reden);
         if (m_deuntje.isEmpty())
-            qCWarning(lcGeluid) << "Tune not loaded, the music stays silent:" << m_pad
-                                << "missing, unreadable, too large or no MIDI file";
+            qCWarning(lcGeluid) << "Tune not loaded, the music stays silent:" << m_pad << reden;
     }
     return !m_deuntje.isEmpty();
 }
