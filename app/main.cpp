@@ -7,6 +7,7 @@
 #include "klanklader.h"
 #include "omgeving.h"
 #include "paden.h"
+#include "schaalstijl.h"
 #include "toeval.h"
 
 #include <QApplication>
@@ -20,8 +21,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("tuimel"));
     QApplication::setApplicationDisplayName(QString());
     QApplication app(argc, argv);
-    // Buttons are drawn in their own background colours.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Buttons are drawn in their own background colours; the style's own sizes
+    // follow each window's scale.
+    QApplication::setStyle(new SchaalStijl(QStyleFactory::create(QStringLiteral("Fusion"))));
 
     // The audio module beside the program, or installed in lib/tuimel.
     const QString map = QCoreApplication::applicationDirPath();

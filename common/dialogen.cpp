@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogen.h"
 
+#include "vormhulp.h"
+
 #include <QCloseEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -124,6 +126,7 @@ Keuze QtDialogen::bericht(QWidget *ouder, const QString &titel, const QString &t
                           Knoppen knoppen)
 {
     Vraag box(ouder);
+    neemSchaalOver(&box, ouder);
     box.setWindowTitle(titel);
     box.zetTekst(voorScherm(tekst));
     switch (icoon) {
@@ -147,6 +150,7 @@ Keuze QtDialogen::bericht(QWidget *ouder, const QString &titel, const QString &t
 QString QtDialogen::vraagTekst(QWidget *ouder, const QString &titel, const QString &prompt)
 {
     Gecentreerd<QInputDialog> dlg(ouder);
+    neemSchaalOver(&dlg, ouder);
     dlg.setWindowTitle(titel);
     dlg.setLabelText(voorScherm(prompt));
     dlg.setTextValue(QString());

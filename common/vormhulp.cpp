@@ -1,8 +1,75 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vormhulp.h"
 
+#include "twips.h"
+
+#include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QVariant>
+
+namespace {
+// The design, kept on each control.
+constexpr const char *kOntwerp = "tuimel.ontwerp";
+constexpr const char *kMaat = "tuimel.maat";
+constexpr const char *kLetter = "tuimel.letter";
+constexpr const char *kLijn = "tuimel.lijn";
+// On a window: the factor of its last layout.
+constexpr const char *kSchaal = "tuimel.schaal";
+
+void plaats(QWidget *w, const Schaal &s)
+{
+    const QVariant ontwerp = w->property(kOntwerp);
+    if (!ontwerp.isValid())
+        return;
+    const QRectF r = ontwerp.toRectF();
+    switch (Maat(w->property(kMaat).toInt())) {
+    case Maat::NaarTekst:
+        w->move(s.punt(r.x(), r.y()));
+        w->adjustSize();
+        break;
+    case Maat::Groeit: {
+        QRect g = s.rect(r);
+        const QWidget *ouder = w->parentWidget();
+        int ruimte = ouder && !w->isWindow() ? ouder->width() - g.x() - s.pixels(2) : g.width();
+        g.setWidth(std::clamp(w->sizeHint().width(), g.width(), std::max(g.width(), ruimte)));
+        w->setGeometry(g);
+        break;
+    }
+    case Maat::Vast:
+        w->setGeometry(s.rect(r));
+        break;
+    }
+}
+
+void schaalLetter(QWidget *w, double factor)
+{
+    QVariant ontwerp = w->property(kLetter);
+    if (!ontwerp.isValid()) {
+        if (!w->testAttribute(Qt::WA_SetFont))
+            return;
+        ontwerp = w->font();
+        w->setProperty(kLetter, ontwerp);
+    }
+    const QFont f = geschaald(ontwerp.value<QFont>(), factor);
+    if (f != w->font())
+        w->setFont(f);
+}
+
+void schaalRand(QWidget *w, const Schaal &s)
+{
+    auto *frame = qobject_cast<QFrame *>(w);
+    if (!frame || frame->frameShape() == QFrame::NoFrame)
+        return;
+    QVariant ontwerp = frame->property(kLijn);
+    if (!ontwerp.isValid()) {
+        ontwerp = frame->lineWidth();
+        frame->setProperty(kLijn, ontwerp);
+    }
+    frame->setLineWidth(s.pixels(ontwerp.toInt()));
+}
+} // namespace
 
 QFont arial(qreal punten, bool vet)
 {
@@ -27,13 +94,13 @@ QLabel *maakLabel(QWidget *ouder, const char *naam, const QString &tekst, QColor
     return l;
 }
 
-QPushButton *maakKnop(QWidget *ouder, const char *naam, const QString &tekst, const QRect &plaats, QColor kleur,
+QPushButton *maakKnop(QWidget *ouder, const char *naam, const QString &tekst, const QRectF &ontwerp, QColor kleur,
                       const QFont &font)
 {
     auto *k = new QPushButton(tekst, ouder);
     k->setObjectName(QLatin1String(naam));
-    k->setGeometry(plaats);
     k->setFont(font);
+    zetOntwerp(k, ontwerp);
     QPalette pal = k->palette();
     pal.setColor(QPalette::Button, kleur);
     k->setPalette(pal);
@@ -46,4 +113,67 @@ void vulAchtergrond(QWidget *w, QColor kleur)
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, kleur);
     w->setPalette(pal);
+}
+
+void zetOntwerp(QWidget *w, const QRectF &twips, Maat maat)
+{
+    w->setProperty(kOntwerp, twips);
+    w->setProperty(kMaat, int(maat));
+    plaats(w, Schaal(schaalVan(w)));
+}
+
+void zetOntwerp(QWidget *w, double links, double boven, double breedte, double hoogte, Maat maat)
+{
+    zetOntwerp(w, QRectF(links, boven, breedte, hoogte), maat);
+}
+
+void zetOntwerpPunt(QWidget *w, double links, double boven)
+{
+    zetOntwerp(w, QRectF(links, boven, 0, 0), Maat::NaarTekst);
+}
+
+void legUit(QWidget *venster, const Schaal &schaal)
+{
+    venster->setProperty(kSchaal, schaal.factor());
+    const Schaal binnen(schaal.factor());
+    const QList<QWidget *> alle = venster->findChildren<QWidget *>();
+    // Fonts first: a control sized to its text measures it in its new font.
+    for (QWidget *w : alle) {
+        if (w->window() != venster)
+            continue;
+        schaalLetter(w, schaal.factor());
+        schaalRand(w, binnen);
+    }
+    // Parents come before their children here, so a control that grows within
+    // its parent sees the parent's new width.
+    for (QWidget *w : alle) {
+        if (w->window() == venster)
+            plaats(w, w->parentWidget() == venster ? schaal : binnen);
+    }
+}
+
+double schaalVan(const QWidget *w)
+{
+    if (!w)
+        return 1.0;
+    const QVariant s = w->window()->property(kSchaal);
+    return s.isValid() ? s.toDouble() : 1.0;
+}
+
+QFont geschaald(const QFont &basis, double factor)
+{
+    QFont f = basis;
+    if (basis.pointSizeF() > 0)
+        f.setPointSizeF(basis.pointSizeF() * factor);
+    else if (basis.pixelSize() > 0)
+        f.setPixelSize(std::max(1, int(std::lround(basis.pixelSize() * factor))));
+    return f;
+}
+
+void neemSchaalOver(QWidget *dialoog, const QWidget *ouder)
+{
+    const double factor = schaalVan(ouder);
+    dialoog->setProperty(kSchaal, factor);
+    if (factor != 1.0)
+        dialoog->setFont(geschaald(QApplication::font(dialoog), factor));
 }

@@ -3,6 +3,7 @@
 // The end screen: thanks the player by name and ends the program 3500 ms after
 // it was loaded, whatever happens meanwhile.
 
+#include <QFontMetricsF>
 #include <QWidget>
 
 class QLabel;
@@ -23,6 +24,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QFontMetricsF ontwerpMaten() const;
+    qreal regelAfstand() const;
+
     QString m_tekst;
 };
 
@@ -47,7 +51,10 @@ protected:
     // Nothing closes the screen but its timer.
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void pasSchaalAan();
+
     Omgeving &m_omg;
 };

@@ -19,6 +19,10 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace {
+constexpr QSizeF kOntwerp(6390, 4845);
+} // namespace
+
 QString SpelerNaamVan(const QString &ingetikt)
 {
     // A pasted line break would break the name's row in the top ten.
@@ -36,44 +40,50 @@ frmIntro::frmIntro(Omgeving &omgeving, QWidget *ouder)
     , m_omg(omgeving)
 {
     setObjectName(QStringLiteral("frmIntro"));
-    setFixedSize(tw(6390), tw(4845));
     vulAchtergrond(this, QColor(0xE0, 0xE0, 0xE0));
 
     // The fixed dialog border.
     auto *rand = new QFrame(this);
     rand->setFrameStyle(QFrame::Panel | QFrame::Raised);
     rand->setLineWidth(2);
-    rand->setGeometry(rect());
+    zetOntwerp(rand, QRectF(QPointF(), kOntwerp));
 
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("FrameIntro"));
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    frame->setGeometry(twRect(240, 120, 5880, 4410));
+    zetOntwerp(frame, 240, 120, 5880, 4410);
     FrameIntro = frame;
 
     imgLogo = new Plaatje(frame);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setGeometry(twRect(120, 240, 3255, 2175));
-    imgLogo->zetBeeld(QPixmap(ingebouwd::pad(QStringLiteral("logo.gif"))));
+    zetOntwerp(imgLogo, 120, 240, 3255, 2175);
+    imgLogo->zetBeeld(ingebouwd::pad(QStringLiteral("logo.gif")));
 
     Label1 = maakLabel(frame, "Label1", QStringLiteral("Tuimel"), QColor(0xFF, 0, 0), arial(32.25, true));
-    Label1->setGeometry(twRect(3480, 240, 2265, 765));
+    zetOntwerp(Label1, 3480, 240, 2265, 765);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    lblVersion = maakLabel(frame, "lblVersion", QStringLiteral("Versie " TUIMEL_VERSIE), QColor(0, 0, 0xFF), arial(12, true));
-    lblVersion->move(tw(3960), tw(2040));
-    lblVersion->adjustSize();
+    lblVersion = maakLabel(frame, "lblVersion", QStringLiteral("Versie " TUIMEL_VERSIE), QColor(0, 0, 0xFF),
+                           arial(12, true));
+    zetOntwerpPunt(lblVersion, 3960, 2040);
 
     lblIntro3 = maakLabel(frame, "lblIntro3",
                           QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KORVAN\" "
                                          "VOOR MEER UITLEG."),
                           QColor(0, 0, 0xFF), arial(9.75, true));
-    lblIntro3->setGeometry(twRect(360, 3240, 5055, 615));
+    zetOntwerp(lblIntro3, 360, 3240, 5055, 615);
     lblIntro3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblIntro3->setWordWrap(true);
 
     lblDank = maakLabel(frame, "lblDank", dankTekst(), QColor(0xFF, 0, 0), arial(9.75, true));
-    lblDank->setGeometry(twRect(480, 3960, 5055, 375));
+    zetOntwerp(lblDank, 480, 3960, 5055, 375);
+
+    // Before the game form there is only the screen to go by: the scale the
+    // form will take there, or less if the splash would not fit whole.
+    const QSize ruimte = screen() ? screen()->availableGeometry().size() : QSize();
+    const Schaal schaal(Schaal::binnen(veldSchaal(screen()), kOntwerp, ruimte));
+    setFixedSize(schaal.rect(QRectF(QPointF(), kOntwerp)).size());
+    legUit(this, schaal);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -20,9 +20,8 @@
 #include "twips.h"
 #include "vormhulp.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,14 +31,17 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
 const QColor kAchtergrond(0xE0, 0xE0, 0xE0);
+// The play field, from 0,0 to 12000,8400 twips: what the form's scale fits.
+constexpr QSizeF kVeld(12000, 8400);
 
-QPushButton *maakSpelKnop(QWidget *ouder, const char *naam, const QString &tekst, QRect plaats, QColor kleur)
+QPushButton *maakSpelKnop(QWidget *ouder, const char *naam, const QString &tekst, QRectF plaats, QColor kleur)
 {
     QPushButton *k = maakKnop(ouder, naam, tekst, plaats, kleur, arial(21.75, false));
     // Typing stays in the answer box.
@@ -67,6 +69,7 @@ frmTuimel::frmTuimel(Omgeving &omgeving, QWidget *ouder)
     , m_omg(omgeving)
 {
     bouwOp();
+    pasSchaalAan();
     ZetBeginstand();
 }
 
@@ -76,41 +79,47 @@ void frmTuimel::bouwOp()
 {
     setObjectName(QStringLiteral("frmTuimel"));
     setWindowTitle(QStringLiteral("  TUIMEL"));
-    resize(tw(19350), tw(13740));
     vulAchtergrond(this, kAchtergrond);
+    // Restored, the form shows just the play field, as large as the screen allows.
+    {
+        const Schaal s(veldSchaal(screen()));
+        resize(s.px(kVeld.width()), s.px(kVeld.height()));
+    }
 
     // Picture-like controls, from the bottom of the stacking order up.
+    // The edges of the play field: lines two pixels wide.
     Line1 = new QWidget(this);
     Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setGeometry(0, tw(8400), tw(12000), 2);
+    zetOntwerp(Line1, 0, 8400, 12000, 30);
     vulAchtergrond(Line1, Qt::white);
 
     Line2 = new QWidget(this);
     Line2->setObjectName(QStringLiteral("Line2"));
-    Line2->setGeometry(tw(12000), 0, 2, tw(8400));
+    zetOntwerp(Line2, 12000, 0, 30, 8400);
     vulAchtergrond(Line2, palette().color(QPalette::Button));
 
     imgGoed = new Plaatje(this);
     imgGoed->setObjectName(QStringLiteral("imgGoed"));
-    imgGoed->setGeometry(twRect(3120, 8880, 480, 480));
-    imgGoed->zetBeeld(QPixmap(ingebouwd::pad(QStringLiteral("goed.png"))));
+    zetOntwerp(imgGoed, 3120, 8880, 480, 480);
+    imgGoed->zetBeeld(ingebouwd::pad(QStringLiteral("goed.png")));
     imgGoed->hide();
     imgFout = new Plaatje(this);
     imgFout->setObjectName(QStringLiteral("imgFout"));
-    imgFout->setGeometry(twRect(2520, 8880, 480, 480));
-    imgFout->zetBeeld(QPixmap(ingebouwd::pad(QStringLiteral("fout.png"))));
+    zetOntwerp(imgFout, 2520, 8880, 480, 480);
+    imgFout->zetBeeld(ingebouwd::pad(QStringLiteral("fout.png")));
     imgFout->hide();
 
     img01 = new Plaatje(this);
     img01->setObjectName(QStringLiteral("img01"));
-    img01->setGeometry(twRect(0, 0, 11985, 8415));
+    zetOntwerp(img01, 0, 0, 11985, 8415);
     img03 = new Plaatje(this, true);
     img03->setObjectName(QStringLiteral("img03"));
-    img03->setGeometry(twRect(0, 0, 11985, 8415));
+    zetOntwerp(img03, 0, 0, 11985, 8415);
     // A click beside the word, anywhere in the field, is a click on the form.
     img01->setAttribute(Qt::WA_NoMousePropagation, false);
     img03->setAttribute(Qt::WA_NoMousePropagation, false);
 
+    // Placed by the fall, not by the design.
     lblWoord = maakLabel(this, "lblWoord", QStringLiteral("woord"), QColor(0x00, 0x00, 0x80), arial(21.75, true));
     lblWoord->move(tw(5520), tw(840));
     lblWoord->adjustSize();
@@ -118,19 +127,18 @@ void frmTuimel::bouwOp()
 
     img02 = new Plaatje(this);
     img02->setObjectName(QStringLiteral("img02"));
-    img02->setGeometry(twRect(7920, 600, 4185, 8175));
+    zetOntwerp(img02, 7920, 600, 4185, 8175);
     img02->setAttribute(Qt::WA_NoMousePropagation, false);
 
     lblOpgave = maakLabel(this, "lblOpgave", QStringLiteral("Tik het woord in voordat het verdwijnt !"),
                           QColor(0xC0, 0x00, 0x00), arial(20.25, true));
-    lblOpgave->move(tw(360), tw(120));
-    lblOpgave->adjustSize();
+    zetOntwerpPunt(lblOpgave, 360, 120);
 
     // While the word is held: how to let it fall on. Clicks go through it to the
     // field beneath, where they count as clicks on the form.
     lblWacht = maakLabel(this, "lblWacht", QStringLiteral("Klik naast het woord om verder te spelen."),
                          QColor(0x00, 0x00, 0x80), arial(12, true));
-    lblWacht->setGeometry(twRect(360, 2340, 2640, 600));
+    zetOntwerp(lblWacht, 360, 2340, 2640, 600);
     lblWacht->setWordWrap(true);
     lblWacht->setAlignment(Qt::AlignCenter);
     lblWacht->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -140,26 +148,25 @@ void frmTuimel::bouwOp()
 
     lbl2 = maakLabel(this, "lbl2", QStringLiteral("oefening :"), QColor(0x00, 0x00, 0x80), arial(15.75, true));
     lbl2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lbl2->move(tw(1680), tw(6840));
-    lbl2->adjustSize();
+    zetOntwerpPunt(lbl2, 1680, 6840);
     lbl2->hide();
 
     lblScore = maakLabel(this, "lblScore", QStringLiteral("0"), QColor(0xC0, 0x00, 0x00), arial(27.75, true));
-    lblScore->setGeometry(twRect(3600, 6000, 615, 615));
+    zetOntwerp(lblScore, 3600, 6000, 615, 615);
     lblScore->hide();
     lblMaxScore = maakLabel(this, "lblMaxScore", QStringLiteral("0"), QColor(0xC0, 0x00, 0x00),
                             arial(27.75, true));
-    lblMaxScore->setGeometry(twRect(3600, 6600, 735, 615));
+    zetOntwerp(lblMaxScore, 3600, 6600, 735, 615);
     lblMaxScore->hide();
 
     lbl1 = maakLabel(this, "lbl1", QStringLiteral("je punten :"), QColor(0x00, 0x00, 0x80), arial(15.75, true));
     lbl1->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lbl1->setGeometry(twRect(1680, 6240, 1695, 375));
+    zetOntwerp(lbl1, 1680, 6240, 1695, 375);
     lbl1->hide();
 
     imgControle = new Plaatje(this);
     imgControle->setObjectName(QStringLiteral("imgControle"));
-    imgControle->setGeometry(twRect(600, 6360, 735, 735));
+    zetOntwerp(imgControle, 600, 6360, 735, 735);
     imgControle->hide();
 
     iconBalk = new IconBalk(this);
@@ -168,7 +175,7 @@ void frmTuimel::bouwOp()
     // Windowed controls lie above every picture-like control.
     txtAntwoord = new QLineEdit(QStringLiteral("mmmooopppmmm"), this);
     txtAntwoord->setObjectName(QStringLiteral("txtAntwoord"));
-    txtAntwoord->setGeometry(twRect(360, 720, 3975, 555));
+    zetOntwerp(txtAntwoord, 360, 720, 3975, 555);
     txtAntwoord->setFont(arial(20.25, true));
     txtAntwoord->setAlignment(Qt::AlignCenter);
     txtAntwoord->setMaxLength(12);
@@ -181,15 +188,15 @@ void frmTuimel::bouwOp()
     }
     txtAntwoord->installEventFilter(this);
 
-    cmdControleer = maakSpelKnop(this, "cmdControleer", QStringLiteral("Juist ?"), twRect(480, 1440, 1695, 735),
+    cmdControleer = maakSpelKnop(this, "cmdControleer", QStringLiteral("Juist ?"), QRectF(480, 1440, 1695, 735),
                              QColor(0xFF, 0xFF, 0x00));
     cmdControleer->hide();
     cmdControleer->setEnabled(false);
-    cmdWissen = maakSpelKnop(this, "cmdWissen", QStringLiteral("Wissen"), twRect(2520, 1440, 1695, 735),
+    cmdWissen = maakSpelKnop(this, "cmdWissen", QStringLiteral("Wissen"), QRectF(2520, 1440, 1695, 735),
                          QColor(0x00, 0xFF, 0xFF));
     cmdWissen->hide();
     cmdWissen->setEnabled(false);
-    cmdStarten = maakSpelKnop(this, "cmdStarten", QStringLiteral("Starten"), twRect(5040, 2160, 1695, 735),
+    cmdStarten = maakSpelKnop(this, "cmdStarten", QStringLiteral("Starten"), QRectF(5040, 2160, 1695, 735),
                           QColor(0xFF, 0xFF, 0x00));
 
     instellingen = new InstellingenPaneel(this);
@@ -224,31 +231,38 @@ void frmTuimel::bouwOp()
     connect(fraMuziek, &MuziekKeuze::cmdMuziekKeuze_Click, this, &frmTuimel::cmdMuziekKeuze_Click);
 }
 
-// What the image reader says of a picture that would not decode.
-static QString waaromNietGelezen(const QString &pad)
+void frmTuimel::resizeEvent(QResizeEvent *event)
 {
-    QImageReader lezer(pad);
-    lezer.read();
-    return lezer.errorString();
+    QWidget::resizeEvent(event);
+    pasSchaalAan();
 }
 
-QPixmap frmTuimel::beeld(const QString &naam)
+void frmTuimel::pasSchaalAan()
 {
-    const QString pad = m_omg.paden.beeld(naam);
-    const QFileInfo info(pad);
-    if (!info.isFile()) {
-        qCWarning(lcBestanden) << "Picture missing, its control stays empty:" << pad;
-        return QPixmap();
-    }
-    const qint64 tijd = info.lastModified().toMSecsSinceEpoch();
-    auto it = m_beelden.find(pad);
-    if (it != m_beelden.end() && it->grootte == info.size() && it->tijd == tijd)
-        return it->beeld;
-    Gedecodeerd d{QPixmap(pad), info.size(), tijd};
-    if (d.beeld.isNull())
-        qCWarning(lcBestanden) << "Picture not decoded, its control stays empty:" << pad << waaromNietGelezen(pad);
-    m_beelden.insert(pad, d);
-    return d.beeld;
+    const double f = Schaal::passend(kVeld, size());
+    if (f <= 0)
+        return;
+    Schaal s(f);
+    const QSize veld(s.px(kVeld.width()), s.px(kVeld.height()));
+    s = s.metOorsprong(QPoint((width() - veld.width()) / 2, (height() - veld.height()) / 2));
+    if (m_uitgelegd && s.factor() == m_schaal.factor() && s.oorsprong() == m_schaal.oorsprong())
+        return;
+    m_uitgelegd = true;
+    m_schaal = s;
+    legUit(this, m_schaal);
+    // The falling word is placed by the fall, in its new font.
+    lblWoord->adjustSize();
+    zetWoordPlaats();
+    m_omg.schaal = f;
+    // The icons' tips are read as the rest of the form is.
+    QToolTip::setFont(geschaald(QApplication::font(), f));
+    if (m_omg.help)
+        m_omg.help->zetSchaal(veldOpScherm());
+}
+
+Schaal frmTuimel::veldOpScherm() const
+{
+    return m_schaal.metOorsprong(mapToGlobal(m_schaal.oorsprong()));
 }
 
 void frmTuimel::speel(const QByteArray &geluid)
@@ -261,8 +275,8 @@ void frmTuimel::ZetBeginstand()
     TitelTekst = titel::begin();
 
     LochNr = m_omg.toeval.trek(11);
-    img01->zetBeeld(beeld(QStringLiteral("loch%1.jpg").arg(LochNr)));
-    img02->zetBeeld(beeld(QStringLiteral("monster2.gif")));
+    img01->zetBeeld(m_omg.paden.beeld(QStringLiteral("loch%1.jpg").arg(LochNr)));
+    img02->zetBeeld(m_omg.paden.beeld(QStringLiteral("monster2.gif")));
 
     img01->show();
     img03->wis();
@@ -357,7 +371,7 @@ void frmTuimel::NieuweOefening()
 {
     img01->hide();
     WolkenNr = m_omg.toeval.trek(5);
-    img03->zetBeeld(beeld(QStringLiteral("wolken%1.jpg").arg(WolkenNr)));
+    img03->zetBeeld(m_omg.paden.beeld(QStringLiteral("wolken%1.jpg").arg(WolkenNr)));
     img03->show();
     WoordValt = true;
     cmdControleer->show();
@@ -404,7 +418,7 @@ void frmTuimel::VolgendeOefening()
 
 void frmTuimel::zetWoordPlaats()
 {
-    lblWoord->move(tw(woordLinks), tw(woordBoven));
+    lblWoord->move(m_schaal.punt(woordLinks, woordBoven));
 }
 
 QString frmTuimel::woordRegel() const
@@ -450,7 +464,7 @@ void frmTuimel::tmrWoord_Timer(int been)
     txtAntwoord->setEnabled(false);
     speel(GeluidBoing);
     img02->show();
-    imgControle->zetBeeld(imgFout->beeld());
+    imgControle->zetBeeld(imgFout->bron());
     imgControle->show();
     speel(GeluidFout);
     --Punten;
@@ -567,7 +581,7 @@ void frmTuimel::ControleerAntwoord()
     QPointer<frmTuimel> zelf(this);
     if (Woord == txtAntwoord->text()) {
         speel(GeluidGoed);
-        imgControle->zetBeeld(imgGoed->beeld());
+        imgControle->zetBeeld(imgGoed->bron());
         imgControle->show();
         Punten += punten(LetterKeuze, instellingen->snel());
         lblScore->setText(QString::number(Punten));
@@ -589,7 +603,7 @@ void frmTuimel::ControleerAntwoord()
         LeesScores();
     } else {
         speel(GeluidFout);
-        imgControle->zetBeeld(imgFout->beeld());
+        imgControle->zetBeeld(imgFout->bron());
         imgControle->show();
         lblScore->setText(QString::number(Punten));
         m_omg.dialogen.bericht(
@@ -660,6 +674,7 @@ void frmTuimel::imgHelp_Click()
     Pauzeer();
     if (!m_omg.help) {
         m_omg.help = new frmHelp(m_omg.paden);
+        m_omg.help->zetSchaal(veldOpScherm());
     }
     m_omg.help->show();
     m_omg.help->raise();
@@ -669,6 +684,7 @@ void frmTuimel::imgInfo_Click()
 {
     Pauzeer();
     auto *scherm = new frmGebruik();
+    scherm->zetSchaal(m_schaal.factor());
     m_omg.gebruik = scherm;
     QPointer<frmTuimel> zelf(this);
     connect(scherm, &frmGebruik::terugNaarSpel, this, [zelf] {
@@ -687,6 +703,7 @@ void frmTuimel::imgSluiten_Click()
         return;
     if (keuze == Stoppen::TopTien) {
         frmScores1 &scherm = m_omg.scoresScherm();
+        scherm.zetSchaal(m_schaal.factor());
         scherm.show();
         scherm.raise();
     } else {

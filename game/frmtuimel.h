@@ -10,12 +10,11 @@
 
 #include "regels.h"
 #include "scoretabel.h"
+#include "twips.h"
 #include "woordlijst.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QHash>
-#include <QPixmap>
 #include <QWidget>
 #include <array>
 
@@ -76,8 +75,12 @@ public:
     void cmdMuziekKeuze_Click();
     void Form_Click();
 
-    // A picture of the Beeld folder, decoded once while its file stays the same.
-    QPixmap beeld(const QString &naam);
+    // The form's scale: the largest at which the play field fits the form, with
+    // the field centred. Rules work in twips and never see it.
+    const Schaal &schaal() const { return m_schaal; }
+    // The same scale with its origin at the field's top-left corner on the screen:
+    // where positions given on the screen go.
+    Schaal veldOpScherm() const;
 
     // State of the series.
     QString TitelTekst;
@@ -134,9 +137,12 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void bouwOp();
+    // Lays the form out again when its size asks for another scale or origin.
+    void pasSchaalAan();
     // A click here (form coordinates) is a click on the form itself.
     bool isVormPlek(const QPoint &plek) const;
     void zetWoordPlaats();
@@ -160,10 +166,6 @@ private:
     int m_tikInterval = 40;
     QElapsedTimer m_valKlok;
     int m_valTikken = 0;
-    struct Gedecodeerd {
-        QPixmap beeld;
-        qint64 grootte = -1;
-        qint64 tijd = 0;
-    };
-    QHash<QString, Gedecodeerd> m_beelden;
+    Schaal m_schaal;
+    bool m_uitgelegd = false;
 };

@@ -44,6 +44,8 @@ struct Omgeving {
 
     // Set once by the name dialog.
     QString SpelerNaam;
+    // The game form's scale, kept for the windows that come after it.
+    double schaal = 1.0;
 
     QPointer<frmIntro> intro;
     QPointer<frmMuziek> muziek;
@@ -60,3 +62,8 @@ struct Omgeving {
     // Closes and frees every window that still exists.
     void sluitAlles();
 };
+
+class QScreen;
+// The scale a maximised game form would take on `scherm`: for windows shown
+// before it.
+double veldSchaal(const QScreen *scherm);

@@ -2,8 +2,10 @@
 #include "frmscores1.h"
 
 #include "twips.h"
+#include "vormhulp.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +17,8 @@
 #include <QStyledItemDelegate>
 
 namespace {
+
+constexpr QSizeF kOntwerp(6435, 4305);
 
 // Lines one font height apart, without the style's padding, so all ten fit the
 // list however they were added.
@@ -47,13 +51,13 @@ void zetKleur(QPalette &pal, QPalette::ColorRole rol, const QColor &kleur)
         pal.setColor(groep, rol, kleur);
 }
 
-QLabel *label(QWidget *ouder, const char *naam, const QString &tekst, const QRect &plaats,
+QLabel *label(QWidget *ouder, const char *naam, const QString &tekst, const QRectF &plaats,
               const QFont &font, const QColor &kleur)
 {
     auto *l = new QLabel(tekst, ouder);
     l->setObjectName(QLatin1String(naam));
-    l->setGeometry(plaats);
     l->setFont(font);
+    zetOntwerp(l, plaats);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette pal = l->palette();
     zetKleur(pal, QPalette::WindowText, kleur);
@@ -70,7 +74,7 @@ frmScores1::frmScores1(QString scoresPad, QWidget *ouder)
     setObjectName(QStringLiteral("frmScores1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("  TUIMEL  -  DE  TOP  10"));
-    setFixedSize(tw(6435), tw(4305));
+    setFixedSize(tw(kOntwerp.width()), tw(kOntwerp.height()));
     setAutoFillBackground(true);
     QPalette vorm = palette();
     zetKleur(vorm, QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
@@ -78,27 +82,28 @@ frmScores1::frmScores1(QString scoresPad, QWidget *ouder)
 
     const QFont kop = lettertype(QStringLiteral("Arial"), 15.75, false, true);
     const QColor kopKleur(0x00, 0x00, 0x80);
-    Label3 = label(this, "Label3", QStringLiteral("Gebruikers :"), twRect(600, 120, 1935, 375), kop, kopKleur);
-    Label5 = label(this, "Label5", QStringLiteral("S"), twRect(4800, 120, 255, 375), kop, kopKleur);
-    Label6 = label(this, "Label6", QStringLiteral("N"), twRect(5520, 120, 255, 375), kop, kopKleur);
+    Label3 = label(this, "Label3", QStringLiteral("Gebruikers :"), QRectF(600, 120, 1935, 375), kop, kopKleur);
+    Label5 = label(this, "Label5", QStringLiteral("S"), QRectF(4800, 120, 255, 375), kop, kopKleur);
+    Label6 = label(this, "Label6", QStringLiteral("N"), QRectF(5520, 120, 255, 375), kop, kopKleur);
     const QFont uitleg = lettertype(QStringLiteral("Arial"), 12, true);
-    Label2 = label(this, "Label2", QStringLiteral("S = Score"), twRect(360, 3480, 2055, 375), uitleg, Qt::black);
-    Label4 = label(this, "Label4", QStringLiteral("N = Niveau Oefeningen"), twRect(360, 3840, 2775, 375),
+    Label2 = label(this, "Label2", QStringLiteral("S = Score"), QRectF(360, 3480, 2055, 375), uitleg, Qt::black);
+    Label4 = label(this, "Label4", QStringLiteral("N = Niveau Oefeningen"), QRectF(360, 3840, 2775, 375),
                    uitleg, Qt::black);
 
     // A disabled container makes the list display-only: no focus, selection or scrolling.
     picDisabled = new QWidget(this);
     picDisabled->setObjectName(QStringLiteral("picDisabled"));
-    picDisabled->setGeometry(twRect(240, 600, 5895, 2775));
+    zetOntwerp(picDisabled, 240, 600, 5895, 2775);
     picDisabled->setEnabled(false);
 
     lstScores = new QListWidget(picDisabled);
     lstScores->setObjectName(QStringLiteral("lstScores"));
-    lstScores->setGeometry(twRect(0, 0, 5895, 2760));
+    zetOntwerp(lstScores, 0, 0, 5895, 2760);
     QFont lijstFont = lettertype(QStringLiteral("Courier New"), 12, true, false, QFont::TypeWriter);
     // Whole-pixel advances keep the score and level columns under "S" and "N".
     lijstFont.setHintingPreference(QFont::PreferFullHinting);
     lstScores->setFont(lijstFont);
+    m_tekenBreedte = QFontMetricsF(lijstFont).horizontalAdvance(QLatin1Char('0'));
     lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstScores->setSelectionMode(QAbstractItemView::NoSelection);
@@ -110,8 +115,8 @@ frmScores1::frmScores1(QString scoresPad, QWidget *ouder)
 
     cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
     cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));
-    cmdSluiten->setGeometry(twRect(3240, 3600, 1455, 585));
     cmdSluiten->setFont(lettertype(QStringLiteral("Arial"), 18));
+    zetOntwerp(cmdSluiten, 3240, 3600, 1455, 585);
     cmdSluiten->setDefault(true);
     // Not every platform style paints a button in its palette colour; Fusion does.
     m_knopStijl = QStyleFactory::create(QStringLiteral("Fusion"));
@@ -126,13 +131,34 @@ frmScores1::frmScores1(QString scoresPad, QWidget *ouder)
     connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
     cmdSluiten->setFocus();
 
-    if (QScreen *scherm = ouder ? ouder->screen() : QGuiApplication::primaryScreen()) {
+    centreer();
+    ToonScores();
+}
+
+void frmScores1::centreer()
+{
+    if (QScreen *scherm = screen()) {
         QRect plaats = rect();
         plaats.moveCenter(scherm->availableGeometry().center());
         move(plaats.topLeft());
     }
+}
 
-    ToonScores();
+void frmScores1::zetSchaal(double voorkeur)
+{
+    const QSize ruimte = screen() ? screen()->availableGeometry().size() : QSize();
+    const Schaal schaal(Schaal::binnen(voorkeur, kOntwerp, ruimte));
+    setFixedSize(schaal.rect(QRectF(QPointF(), kOntwerp)).size());
+    legUit(this, schaal);
+    if (schaal.factor() != 1.0) {
+        // The font's own advance does not grow exactly with its size: spaced to
+        // the design's, the score and level columns stay under "S" and "N".
+        QFont f = lstScores->font();
+        const qreal eigen = QFontMetricsF(f).horizontalAdvance(QLatin1Char('0'));
+        f.setLetterSpacing(QFont::AbsoluteSpacing, m_tekenBreedte * schaal.factor() - eigen);
+        lstScores->setFont(f);
+    }
+    centreer();
 }
 
 void frmScores1::ToonScores()

@@ -24,6 +24,9 @@ public:
     explicit frmScores1(QString scoresPad, QWidget *ouder = nullptr);
 
     void ToonScores();
+    // Lays the screen out at `voorkeur` (the game form's scale), or smaller if it
+    // would not fit the screen whole, centred on the screen.
+    void zetSchaal(double voorkeur);
     // Clears lstScores and appends the ten lines of the table.
     void toonLijst(const ScoreTabel &tabel);
 
@@ -53,7 +56,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void centreer();
+
     QString m_scoresPad;
+    qreal m_tekenBreedte = 0;
     QStyle *m_knopStijl = nullptr;
     bool m_eindeGetoond = false;
 };

@@ -2,9 +2,12 @@
 #include "frmgebruik.h"
 
 #include "adressen.h"
+#include "beeld.h"
 #include "builtin.h"
 #include "twips.h"
+#include "vormhulp.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QMouseEvent>
@@ -41,7 +44,12 @@ protected:
     }
 };
 
-QFont arial(qreal punten, bool vet, bool onderstreept = false)
+// The client area of the design, and the part of it that holds the content
+// (the agreement's box ends at 11895, the button at 8055): the play field's size.
+constexpr QSizeF kOntwerp(16020, 10110);
+constexpr QSizeF kInhoud(12000, 8400);
+
+QFont letter(qreal punten, bool vet, bool onderstreept = false)
 {
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(punten);
@@ -70,15 +78,6 @@ QString omgebroken(const QString &tekst, const QFontMetrics &fm, int breedte)
     return regels.join(QLatin1Char('\n'));
 }
 
-// A link keeps its place but grows to show the whole address: the addresses are
-// build settings and may be longer than the room once made for them.
-void plaatsKoppeling(QLabel *l, const QRect &vak)
-{
-    QRect r = vak;
-    r.setWidth(std::max(vak.width(), l->sizeHint().width()));
-    l->setGeometry(r);
-}
-
 void kleur(QWidget *w, QPalette::ColorRole rol, QColor c)
 {
     QPalette pal = w->palette();
@@ -96,35 +95,35 @@ frmGebruik::frmGebruik(QWidget *ouder, adressen::Adressen adr)
     setWindowTitle(QStringLiteral("   KORVAN - Uw partner in educatieve software"));
     kleur(this, QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     setAutoFillBackground(true);
-    resize(tw(16020), tw(10110));
+    resize(tw(kOntwerp.width()), tw(kOntwerp.height()));
     setWindowState(Qt::WindowMaximized);
 
     const QColor blauw(0x00, 0x00, 0xFF);
 
     imgKorvan = new QLabel(this);
-    imgKorvan->setGeometry(twRect(360, 240, 3240, 2220));
-    imgKorvan->setScaledContents(true);
-    imgKorvan->setPixmap(QPixmap(ingebouwd::pad(QStringLiteral("logo.gif"))));
+    zetOntwerp(imgKorvan, 360, 240, 3240, 2220);
 
     lblEmail = new QLabel(QStringLiteral("E-mail : "), this);
-    lblEmail->setGeometry(twRect(3960, 360, 1095, 375));
-    lblEmail->setFont(arial(12, true));
+    lblEmail->setFont(letter(12, true));
+    zetOntwerp(lblEmail, 3960, 360, 1095, 375);
     kleur(lblEmail, QPalette::WindowText, blauw);
 
+    // A link keeps its place but grows to show the whole address: the addresses
+    // are build settings and may be longer than the room once made for them.
     lblMail = new Koppeling(m_adressen.contact + QLatin1Char(' '), this);
-    lblMail->setFont(arial(12, true, true));
-    plaatsKoppeling(lblMail, twRect(6000, 360, 3255, 375));
+    lblMail->setFont(letter(12, true, true));
+    zetOntwerp(lblMail, 6000, 360, 3255, 375, Maat::Groeit);
     kleur(lblMail, QPalette::WindowText, blauw);
     connect(lblMail, &Koppeling::geklikt, this, &frmGebruik::lblMail_Click);
 
     lblWebsite = new QLabel(QStringLiteral("Website : "), this);
-    lblWebsite->setGeometry(twRect(3960, 2040, 1455, 375));
-    lblWebsite->setFont(arial(12, true));
+    lblWebsite->setFont(letter(12, true));
+    zetOntwerp(lblWebsite, 3960, 2040, 1455, 375);
     kleur(lblWebsite, QPalette::WindowText, blauw);
 
     lblURL = new Koppeling(m_adressen.website, this);
-    lblURL->setFont(arial(12, true, true));
-    plaatsKoppeling(lblURL, twRect(6000, 2040, 2655, 375));
+    lblURL->setFont(letter(12, true, true));
+    zetOntwerp(lblURL, 6000, 2040, 2655, 375, Maat::Groeit);
     kleur(lblURL, QPalette::WindowText, blauw);
     connect(lblURL, &Koppeling::geklikt, this, &frmGebruik::lblURL_Click);
 
@@ -135,12 +134,14 @@ frmGebruik::frmGebruik(QWidget *ouder, adressen::Adressen adr)
     lblURL->setVisible(!m_adressen.website.isEmpty());
 
     lblGebruik = new QLabel(QStringLiteral("GEBRUIKSOVEREENKOMST"), this);
-    lblGebruik->setGeometry(twRect(360, 2760, 4455, 495));
-    lblGebruik->setFont(arial(14.25, true, true));
+    lblGebruik->setFont(letter(14.25, true, true));
+    zetOntwerp(lblGebruik, 360, 2760, 4455, 495);
     kleur(lblGebruik, QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
 
     Text2 = new QPlainTextEdit(this);
-    Text2->setGeometry(twRect(360, 3360, 11535, 3735));
+    // The standard interface font, at the screen's scale like every other.
+    Text2->setFont(QApplication::font(Text2));
+    zetOntwerp(Text2, 360, 3360, 11535, 3735);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setReadOnly(true);
     Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -150,13 +151,44 @@ frmGebruik::frmGebruik(QWidget *ouder, adressen::Adressen adr)
     Text2->setPlainText(overeenkomst);
 
     cmdSluit = new DirecteKnop(this);
-    cmdSluit->setGeometry(twRect(4680, 7440, 3375, 615));
-    cmdSluit->setFont(arial(9.75, true));
-    cmdSluit->setText(omgebroken(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"),
-                                 cmdSluit->fontMetrics(), cmdSluit->width() - 8));
+    cmdSluit->setFont(letter(9.75, true));
+    zetOntwerp(cmdSluit, 4680, 7440, 3375, 615);
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
 
     Form_Load();
+    pasSchaalAan();
+}
+
+void frmGebruik::zetSchaal(double voorkeur)
+{
+    m_voorkeur = voorkeur;
+    pasSchaalAan();
+}
+
+void frmGebruik::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    pasSchaalAan();
+}
+
+void frmGebruik::pasSchaalAan()
+{
+    // The game form's scale, or less where the window does not hold the content
+    // whole; the content centred in the window, as the play field is in the form.
+    Schaal s(Schaal::binnen(m_voorkeur, kInhoud, size()));
+    const QSize inhoud = s.rect(QRectF(QPointF(), kInhoud)).size();
+    s = s.metOorsprong(QPoint((width() - inhoud.width()) / 2, (height() - inhoud.height()) / 2));
+    legUit(this, s);
+    cmdSluit->setText(omgebroken(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"),
+                                 cmdSluit->fontMetrics(), cmdSluit->width() - s.pixels(8)));
+    // The logo drawn for this size, from its largest drawing if need be.
+    const qreal dpr = devicePixelRatioF();
+    const QSize maat = imgKorvan->size() * dpr;
+    if (imgKorvan->pixmap().size() != maat) {
+        QPixmap logo = QPixmap::fromImage(beeld::laad(ingebouwd::pad(QStringLiteral("logo.gif")), maat));
+        logo.setDevicePixelRatio(dpr);
+        imgKorvan->setPixmap(logo);
+    }
 }
 
 frmGebruik::~frmGebruik()

@@ -37,6 +37,10 @@ public:
     explicit frmGebruik(QWidget *ouder = nullptr, adressen::Adressen adr = adressen::uitBouw());
     ~frmGebruik() override;
 
+    // The game form's scale; the screen takes it, or less if its design would
+    // not fit the window whole.
+    void zetSchaal(double voorkeur);
+
     // The way links are opened; QDesktopServices::openUrl unless replaced.
     void zetOpener(Opener opener) { m_opener = std::move(opener); }
 
@@ -63,11 +67,14 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void Form_Load();
+    void pasSchaalAan();
 
     adressen::Adressen m_adressen;
     Opener m_opener;
     bool m_terug = false;
+    double m_voorkeur = 1.0;
 };

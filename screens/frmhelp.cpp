@@ -11,16 +11,24 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <cmath>
 #include <optional>
 
 using namespace helpscroller;
+
+namespace {
+// The client area of the design.
+constexpr QSizeF kOntwerp(8415, 4920);
+} // namespace
 
 HelpVlak::HelpVlak(QWidget *ouder)
     : QFrame(ouder)
     , m_beeld(W, H, QImage::Format_RGB32)
 {
-    // The standard sunken border: two pixels on every side.
-    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    // The standard sunken border: two pixels on every side (a panel's, which
+    // grows with the window's scale).
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     m_beeld.fill(Qt::black);
 }
@@ -46,16 +54,16 @@ frmHelp::frmHelp(const Paden &paden, QWidget *ouder)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("   UITLEG  BIJ  TUIMEL"));
-    setFixedSize(tw(8415), tw(4920));
+    setFixedSize(tw(kOntwerp.width()), tw(kOntwerp.height()));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     setPalette(pal);
     setAutoFillBackground(true);
 
     picEinde = new HelpVlak(this);
-    picEinde->setGeometry(twRect(0, 0, 8415, 4215));
+    zetOntwerp(picEinde, 0, 0, 8415, 4215);
 
-    cmdEinde = maakKnop(this, "cmdEinde", QStringLiteral("Sluiten"), twRect(3720, 4320, 1215, 495),
+    cmdEinde = maakKnop(this, "cmdEinde", QStringLiteral("Sluiten"), QRectF(3720, 4320, 1215, 495),
                         QColor(0x00, 0xFF, 0xFF), arial(15.75, false));
     connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
 
@@ -78,7 +86,7 @@ frmHelp::frmHelp(const Paden &paden, QWidget *ouder)
 
 bool frmHelp::Form_Load()
 {
-    move(tw(3000), tw(2400));
+    move(m_scherm.punt(3000, 2400));
     picBuffer.fill(Qt::black);
     if (!LeesHelp())
         return false;
@@ -121,10 +129,46 @@ bool frmHelp::LeesHelp()
     return true;
 }
 
+void frmHelp::zetSchaal(const Schaal &scherm)
+{
+    m_scherm = scherm;
+    const QSize ruimte = screen() ? screen()->availableGeometry().size() : QSize();
+    const Schaal schaal(Schaal::binnen(scherm.factor(), kOntwerp, ruimte));
+    setFixedSize(schaal.rect(QRectF(QPointF(), kOntwerp)).size());
+    legUit(this, schaal);
+    maakVlakken();
+    move(m_scherm.punt(3000, 2400));
+}
+
+void frmHelp::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The screen's pixel ratio is known for sure once the window is on it.
+    maakVlakken();
+}
+
+void frmHelp::maakVlakken()
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSizeF vlak = QSizeF(picEinde->contentsRect().size()) * dpr;
+    const QSize maat(int(std::lround(vlak.width())), int(std::lround(vlak.height())));
+    if (maat == picBuffer.size() && dpr == picBuffer.devicePixelRatio())
+        return;
+    // Drawn at the resolution of the screen: the rules stay in design pixels,
+    // the painter draws them larger.
+    picBuffer = QImage(maat, QImage::Format_RGB32);
+    picBuffer.setDevicePixelRatio(dpr);
+    picBuffer.fill(Qt::black);
+    picBackBuffer = QImage(maat, QImage::Format_RGB32);
+    picBackBuffer.setDevicePixelRatio(dpr);
+    TekenVerloop(picBackBuffer);
+    picEinde->toon(picBuffer);
+}
+
 void frmHelp::TekenVerloop(QImage &doel) const
 {
     doel.fill(QColor(0xC0, 0xC0, 0xC0));
-    const QList<int> blauw = verloop(doel.height());
+    const QList<int> blauw = verloop(H, doel.height());
     for (int p = 0; p < doel.height(); ++p) {
         auto *rij = reinterpret_cast<QRgb *>(doel.scanLine(p));
         std::fill(rij, rij + doel.width(), qRgb(0, 0, blauw[p]));
@@ -154,6 +198,9 @@ void frmHelp::tmrVeld_Timer()
             continue;
         if (!p) {
             p.emplace(&picBuffer);
+            const QSizeF logisch = picBuffer.deviceIndependentSize();
+            if (logisch != QSizeF(W, H))
+                p->scale(logisch.width() / W, logisch.height() / H);
             p->setFont(m_letter);
         }
         p->setPen(regelKleur(y));

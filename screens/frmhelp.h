@@ -3,9 +3,10 @@
 // The help screen: Help.txt scrolls up over a blue gradient, one pixel per 100 ms
 // tick, pass after pass, for as long as the window is open.
 //
-// Three surfaces of 557 x 277 pixels: picBackBuffer holds the gradient (painted
-// once per load), picBuffer is where a frame is composed, picEinde shows the
-// finished frame, so the screen never shows a half-drawn one. A tick copies the
+// Three surfaces of 557 x 277 design pixels (more device pixels at a larger
+// scale): picBackBuffer holds the gradient (painted once per load), picBuffer is
+// where a frame is composed, picEinde shows the finished frame, so the screen
+// never shows a half-drawn one. A tick copies the
 // gradient, draws the lines, copies the frame to picEinde and lowers BeginY.
 // The end of a pass starts the next one from the bottom and shows "Sluiten".
 // Help.txt is read once, when the window opens.
@@ -14,6 +15,7 @@
 // once. The window deletes itself when closed.
 
 #include "paden.h"
+#include "twips.h"
 
 #include <QFont>
 #include <QFrame>
@@ -45,6 +47,11 @@ class frmHelp final : public QWidget {
 public:
     explicit frmHelp(const Paden &paden, QWidget *ouder = nullptr);
 
+    // `scherm` maps twips given on the screen (the window's place at 3000, 2400)
+    // to the screen, at the game form's scale with the play field as origin. The
+    // window takes that scale, or less if it would not fit the screen whole.
+    void zetSchaal(const Schaal &scherm);
+
     int beginY() const { return BeginY; }
     int aantalRegels() const { return AantalRegels; }
     const QStringList &helpRegels() const { return HelpRegels; }
@@ -61,8 +68,11 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // The surfaces at the size of picEinde's drawing area in device pixels.
+    void maakVlakken();
     bool Form_Load();
     void NieuwePas();
     bool LeesHelp();
@@ -70,6 +80,7 @@ private:
     void TekenVerloop(QImage &doel) const;
 
     Paden m_paden;
+    Schaal m_scherm;
     HelpVlak *picEinde = nullptr;
     QImage picBuffer;
     QImage picBackBuffer;

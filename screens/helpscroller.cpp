@@ -63,21 +63,24 @@ QColor regelKleur(int y)
     return QColor(0, 0, 0);
 }
 
-QList<int> verloop(int hoogte)
+QList<int> verloop(int hoogte, int rijen)
 {
-    QList<int> blauw(hoogte, 0);
-    if (hoogte <= 0)
+    if (rijen < 0)
+        rijen = hoogte;
+    QList<int> blauw(rijen, 0);
+    if (hoogte <= 0 || rijen <= 0)
         return blauw;
-    // Painted in twips: 15 to a pixel.
+    // Painted in twips: 15 to a design pixel, `t` to a row.
     const int h = hoogte * 15;
+    const double t = double(h) / rijen;
     float b = 255.0f;
     const float stap = float(-1275.0 / h);
     for (int y = 0; y <= h; y += 5) {
         // Colours take whole numbers, halves to the even neighbour.
         const int waarde = std::clamp(int(std::nearbyint(b)), 0, 255);
-        // The band covers twips y-1 .. y+5; pixel p has its centre at 15p + 7.5.
-        const int van = std::max(0, int(std::ceil((y - 1 - 7.5) / 15.0)));
-        const int tot = std::min(hoogte - 1, int(std::floor((y + 5 - 7.5) / 15.0)));
+        // The band covers twips y-1 .. y+5; row p has its centre at (p + 0.5) t.
+        const int van = std::max(0, int(std::ceil((y - 1) / t - 0.5)));
+        const int tot = std::min(rijen - 1, int(std::floor((y + 5) / t - 0.5)));
         for (int p = van; p <= tot; ++p)
             blauw[p] = waarde;
         b += stap;

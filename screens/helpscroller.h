@@ -4,8 +4,9 @@
 // where line i stands for a given BeginY, the colour a line takes at its height,
 // the tick on which a pass ends, and the blue gradient behind the text.
 //
-// All geometry is in logical pixels of the drawing area (557 x 277), whatever the
-// screen density: the bands, the pitch and the one-pixel step are pixel rules.
+// All geometry is in design pixels of the drawing area (557 x 277), whatever the
+// window's scale: the bands, the pitch and the one-pixel step are rules in
+// these pixels, drawn larger when the window is.
 
 #include <QByteArrayView>
 #include <QColor>
@@ -52,7 +53,8 @@ constexpr int pasLengte(int n) { return Regelafstand * n + H + 27; }
 
 // Blue value of each pixel row of a surface `hoogte` pixels high. The gradient is
 // painted in twips, in bands 6 twips high that advance by 5; a pixel row takes
-// the band that was painted last over its centre.
-QList<int> verloop(int hoogte);
+// the band that was painted last over its centre. A surface drawn at a larger
+// scale has more rows (`rijen`) for the same `hoogte` design pixels.
+QList<int> verloop(int hoogte, int rijen = -1);
 
 } // namespace helpscroller

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "muziekkeuze.h"
 
-#include "twips.h"
 #include "vormhulp.h"
 
 #include <QPushButton>
@@ -36,8 +35,8 @@ MuziekKeuze::MuziekKeuze(QWidget *ouder)
     : QGroupBox(QStringLiteral(" Kies de muziek :"), ouder)
 {
     setObjectName(QStringLiteral("fraMuziek"));
-    setGeometry(twRect(240, 3840, 2295, 3495));
     setFont(arial(12, true));
+    zetOntwerp(this, 240, 3840, 2295, 3495);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
@@ -56,10 +55,9 @@ MuziekKeuze::MuziekKeuze(QWidget *ouder)
         o->setFont(knop);
         o->setPalette(optiePal);
         o->setAutoFillBackground(true);
-        o->setGeometry(twRect(120, kOpties[i].top, kOpties[i].breedte, 345));
         // Our fallback face is a little wider than the original: let a caption use the frame's width
         // rather than be cut off.
-        o->resize(qBound(o->width(), o->sizeHint().width(), width() - o->x() - 2), o->height());
+        zetOntwerp(o, 120, kOpties[i].top, kOpties[i].breedte, 345, Maat::Groeit);
         o->setFocusPolicy(Qt::NoFocus);
         connect(o, &QRadioButton::clicked, this, [this, i] { emit optMuziek_Click(i, tag(i)); });
         optMuziek[i] = o;
@@ -67,7 +65,7 @@ MuziekKeuze::MuziekKeuze(QWidget *ouder)
     cmdMuziekKeuze = new QPushButton(QStringLiteral("O.K."), this);
     cmdMuziekKeuze->setObjectName(QStringLiteral("cmdMuziekKeuze"));
     cmdMuziekKeuze->setFont(knop);
-    cmdMuziekKeuze->setGeometry(twRect(720, 3000, 855, 375));
+    zetOntwerp(cmdMuziekKeuze, 720, 3000, 855, 375);
     cmdMuziekKeuze->setFocusPolicy(Qt::NoFocus);
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, &MuziekKeuze::cmdMuziekKeuze_Click);
     hide();

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "iconbalk.h"
 
+#include "beeld.h"
 #include "builtin.h"
-#include "twips.h"
+#include "logboek.h"
+#include "vormhulp.h"
 
 #include <QIcon>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <cmath>
 
 IcoonKnop::IcoonKnop(const QString &naam, const QString &tip, int links, QWidget *ouder)
     : QLabel(ouder)
@@ -13,16 +19,31 @@ IcoonKnop::IcoonKnop(const QString &naam, const QString &tip, int links, QWidget
 {
     setObjectName(naam);
     setToolTip(tip);
-    setGeometry(twRect(links, 7560, 630, 630));
+    zetOntwerp(this, links, 7560, 630, 630);
     setAlignment(Qt::AlignCenter);
     toonPlaatje();
 }
 
 void IcoonKnop::toonPlaatje()
 {
-    // QIcon picks the 84-pixel drawing on high-density screens.
-    const QIcon icoon(ingebouwd::pad(m_naam + QStringLiteral(".png")));
-    setPixmap(icoon.pixmap(size(), devicePixelRatioF(), isEnabled() ? QIcon::Normal : QIcon::Disabled));
+    // The tile drawn for the size it is shown at, in device pixels.
+    const qreal dpr = devicePixelRatioF();
+    const QSize maat(int(std::lround(width() * dpr)), int(std::lround(height() * dpr)));
+    const QString pad = ingebouwd::pad(m_naam + QStringLiteral(".png"));
+    QString reden;
+    QPixmap tegel = QPixmap::fromImage(beeld::laad(pad, maat, false, &reden));
+    if (tegel.isNull()) {
+        qCWarning(lcBestanden) << "Icon not shown:" << reden;
+        setPixmap(QPixmap());
+        return;
+    }
+    tegel.setDevicePixelRatio(dpr);
+    if (!isEnabled()) {
+        QStyleOption optie;
+        optie.initFrom(this);
+        tegel = style()->generatedIconPixmap(QIcon::Disabled, tegel, &optie);
+    }
+    setPixmap(tegel);
 }
 
 void IcoonKnop::changeEvent(QEvent *event)
@@ -30,6 +51,12 @@ void IcoonKnop::changeEvent(QEvent *event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
         toonPlaatje();
+}
+
+void IcoonKnop::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    toonPlaatje();
 }
 
 void IcoonKnop::mousePressEvent(QMouseEvent *event)
@@ -49,7 +76,7 @@ IconBalk::IconBalk(QWidget *vorm)
 {
     shp1 = new QWidget(vorm);
     shp1->setObjectName(QStringLiteral("shp1"));
-    shp1->setGeometry(twRect(240, 7440, 4455, 855));
+    zetOntwerp(shp1, 240, 7440, 4455, 855);
     shp1->setAutoFillBackground(true);
     QPalette pal = shp1->palette();
     pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));

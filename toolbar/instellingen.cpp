@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "instellingen.h"
 
-#include "twips.h"
 #include "vormhulp.h"
 
 #include <QButtonGroup>
@@ -17,8 +16,8 @@ QGroupBox *maakFrame(QWidget *vorm, const char *naam, const QString &titel, int 
 {
     auto *f = new QGroupBox(titel, vorm);
     f->setObjectName(QLatin1String(naam));
-    f->setGeometry(twRect(1560, top, 3135, hoogte));
     f->setFont(arial(14.25, false));
+    zetOntwerp(f, 1560, top, 3135, hoogte);
     f->setAutoFillBackground(true);
     QPalette pal = f->palette();
     pal.setColor(QPalette::Window, kGeel);
@@ -34,8 +33,8 @@ Knop *maakKeuze(QGroupBox *frame, const char *naam, const QString &tekst, int li
 {
     auto *k = new Knop(tekst, frame);
     k->setObjectName(QLatin1String(naam));
-    k->setGeometry(twRect(links, top, breedte, hoogte));
     k->setFont(arial(15.75, true));
+    zetOntwerp(k, links, top, breedte, hoogte);
     k->setAutoFillBackground(true);
     QPalette pal = k->palette();
     pal.setColor(QPalette::Window, kGeel);
@@ -73,7 +72,7 @@ InstellingenPaneel::InstellingenPaneel(QWidget *vorm)
     opt3 = maakKeuze<QRadioButton>(fraInstellen2, "opt3", QStringLiteral("30"), 2280, 360, 735, 390);
     opt1->setChecked(true);
 
-    cmdInstellen = maakKnop(fraInstellen2, "cmdInstellen", QStringLiteral("Sluiten"), twRect(1080, 840, 1095, 495),
+    cmdInstellen = maakKnop(fraInstellen2, "cmdInstellen", QStringLiteral("Sluiten"), QRectF(1080, 840, 1095, 495),
                             QColor(0x00, 0xFF, 0x00), arial(15.75, false));
     cmdInstellen->setFocusPolicy(Qt::NoFocus);
 }

@@ -4,20 +4,21 @@
 # (virtual) screen: name, Starten, the word, "Juist ?", the messages, the quit
 # icon, the top ten, and the program ending by itself.
 #
-# usage: een_spel.sh <folder with the built tuimel, Beeld, Geluid and Data>
+# usage: een_spel.sh <folder with the built tuimel, Beeld, Geluid and Data> [screen, e.g. 1920x1080]
 # Exit codes: 0 passed, 1 failed, 77 skipped (no X server can be started here).
 set -uo pipefail
 
-PROGRAMMA_MAP=${1:?usage: een_spel.sh <program folder>}
+PROGRAMMA_MAP=${1:?usage: een_spel.sh <program folder> [WIDTHxHEIGHT]}
+SCHERM=${2:-1280x1024}
 WOORD=fietsen
 NAAM=Tester
 WACHT=90            # seconds to wait for any one window
-# Positions in the game form, from its twips (/15): the middle of each control.
-STARTEN=(392 168)
-JUIST=(88 120)
-SLUITEN_ICOON=(285 525)
+# The middle of each control, in the twips of its window's design.
+STARTEN=(5887 2527)
+JUIST=(1327 1807)
+SLUITEN_ICOON=(4275 7875)
 # The "Sluiten" button of the scores screen.
-SCORES_SLUITEN=(264 259)
+SCORES_SLUITEN=(3967 3892)
 
 overslaan() { echo "SKIPPED: $*"; exit 77; }
 fout() {
@@ -53,7 +54,7 @@ printf '"%s"\r\n' "$WOORD" > "$WERK/spel/Data/woord7.dat"
 
 # A free display number, chosen by the server itself.
 exec {NUMMER_FD}>"$WERK/display"
-Xvfb -displayfd "$NUMMER_FD" -screen 0 1280x1024x24 -nolisten tcp >"$WERK/xvfb.log" 2>&1 &
+Xvfb -displayfd "$NUMMER_FD" -screen 0 "${SCHERM}x24" -nolisten tcp >"$WERK/xvfb.log" 2>&1 &
 PIDS+=($!)
 exec {NUMMER_FD}>&-
 for _ in $(seq 100); do
@@ -87,6 +88,21 @@ activeer() {
     xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null
 }
 klik() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
+# Window $1's client size as "width height".
+maat() { xdotool getwindowgeometry --shell "$1" | awk -F= '/^WIDTH/ { w = $2 } /^HEIGHT/ { h = $2 } END { print w, h }'; }
+# Clicks window $1 at design point $2,$3 (twips). The window's scale is
+# the largest at which a design of $4 x $5 twips fits its client area, the
+# design centred in it (the game form's play field is 12000 x 8400).
+klik_ontwerp() {
+    local w h x y
+    read -r w h < <(maat "$1")
+    read -r x y < <(awk -v w="$w" -v h="$h" -v tx="$2" -v ty="$3" -v bw="$4" -v bh="$5" 'BEGIN {
+        s = w * 15 / bw; if (h * 15 / bh < s) s = h * 15 / bh
+        ox = int((w - int(bw * s / 15 + 0.5)) / 2); oy = int((h - int(bh * s / 15 + 0.5)) / 2)
+        printf "%d %d\n", ox + int(tx * s / 15 + 0.5), oy + int(ty * s / 15 + 0.5) }')
+    klik "$1" "$x" "$y"
+}
+klik_vorm() { klik_ontwerp "$SPEL" "$1" "$2" 12000 8400; }
 leeft() { kill -0 "$SPEL_PID" 2>/dev/null; }
 
 cd "$WERK/spel"
@@ -108,10 +124,18 @@ xdotool key Return
 SPEL=$(timeout "$WACHT" xdotool search --sync --onlyvisible --pid "$SPEL_PID" --name '[TUIMEL]{3}' | head -n 1)
 [ -n "$SPEL" ] || fout "the game form did not appear"
 activeer "$SPEL"
-klik "$SPEL" "${STARTEN[@]}"
+# Maximised by the window manager: it fills the screen's width.
+SCHERM_BREEDTE=${SCHERM%x*}
+for _ in $(seq 50); do
+    read -r BREEDTE _ < <(maat "$SPEL")
+    [ "${BREEDTE:-0}" -ge "$SCHERM_BREEDTE" ] && break
+    sleep 0.1
+done
+[ "${BREEDTE:-0}" -ge "$SCHERM_BREEDTE" ] || fout "the game form is $BREEDTE pixels wide on a screen of $SCHERM"
+klik_vorm "${STARTEN[@]}"
 sleep 0.3
 xdotool type --delay 30 "$WOORD"
-klik "$SPEL" "${JUIST[@]}"
+klik_vorm "${JUIST[@]}"
 
 BERICHT=$(wacht_op '^(PRIMA ZO|OEPS)')
 [ -n "$BERICHT" ] || fout "no message after \"Juist ?\""
@@ -125,7 +149,7 @@ xdotool key Return
 VRAAG=""
 for _ in 1 2 3; do
     activeer "$SPEL"
-    klik "$SPEL" "${SLUITEN_ICOON[@]}"
+    klik_vorm "${SLUITEN_ICOON[@]}"
     VENSTER=$(wacht_op "^(EINDE VAN 'TUIMEL'|OEPS)")
     [ -n "$VENSTER" ] || fout "no question after the quit icon"
     if [[ "$(xdotool getwindowname "$VENSTER")" == EINDE* ]]; then
@@ -142,7 +166,8 @@ xdotool key Return    # Ja: show the top ten
 SCORES=$(wacht_op 'TOP +10')
 [ -n "$SCORES" ] || fout "the scores screen did not appear"
 activeer "$SCORES"
-klik "$SCORES" "${SCORES_SLUITEN[@]}"
+# Its own design fills its window exactly.
+klik_ontwerp "$SCORES" "${SCORES_SLUITEN[@]}" 6435 4305
 
 # The end screen closes the program by itself.
 for _ in $(seq $((WACHT * 10))); do

@@ -142,7 +142,7 @@ private slots:
             QCOMPARE(s.vorm->txtAntwoord->text(), antwoord);
             QVERIFY(!s.vorm->imgControle->isHidden());
             const Plaatje *bron = goed ? s.vorm->imgGoed : s.vorm->imgFout;
-            QCOMPARE(s.vorm->imgControle->beeld().cacheKey(), bron->beeld().cacheKey());
+            QCOMPARE(s.vorm->imgControle->bron(), bron->bron());
             // The effect has been played before the message, the new score shows.
             QCOMPARE(s.p.wav.gespeeld, QList<QByteArray>{goed ? "GOED" : "FOUT"});
             QCOMPARE(s.vorm->lblScore->text(), goed ? QStringLiteral("1") : QStringLiteral("0"));

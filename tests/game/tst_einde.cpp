@@ -48,11 +48,31 @@ private slots:
         QVERIFY(einde.lblNaam->width() >= QFontMetrics(einde.lblNaam->font()).horizontalAdvance(p.omg->SpelerNaam));
     }
 
+    // Whole, and broken the same way at every scale the screen asks for.
+    void theMessageWrapsKeepingItsSpaces_data()
+    {
+        QTest::addColumn<double>("vormSchaal");
+        QTest::addColumn<QSize>("venster");
+        QTest::newRow("design size") << 1.0 << QSize();
+        QTest::newRow("1366x768") << 740 / 560.0 << QSize(1366, 740);
+        QTest::newRow("1920x1080") << 1050 / 560.0 << QSize(1920, 1050);
+        QTest::newRow("3840x2160") << 2130 / 560.0 << QSize(3840, 2130);
+    }
     void theMessageWrapsKeepingItsSpaces()
     {
+        QFETCH(double, vormSchaal);
+        QFETCH(QSize, venster);
         Proef p;
+        const QStringList ontwerp = frmEinde(*p.omg).Label1->regels();
+        p.omg->schaal = vormSchaal;
         frmEinde einde(*p.omg);
+        if (venster.isValid()) {
+            einde.resize(venster);
+            einde.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&einde));
+        }
         const QStringList regels = einde.Label1->regels();
+        QCOMPARE(regels, ontwerp);
         QVERIFY(regels.size() >= 2);
         QVERIFY(regels.size() <= einde.Label1->zichtbareRegels());
         QCOMPARE(regels.join(QString()), frmEinde::afsluitTekst());
@@ -98,15 +118,29 @@ private slots:
         QCOMPARE(p.beeindigd, QList<int>{0});
     }
 
-    void showsTheFirstFrameOfItsPicture()
+    // The picture is drawn as large as fits its control (465 x 417 at scale 1),
+    // centred there, its proportions kept: the monster is never squashed.
+    void showsItsPictureWholeAndUnsquashed_data()
     {
+        QTest::addColumn<QSize>("bron");
+        QTest::addColumn<QRect>("vlak");
+        QTest::newRow("the monster's 280 x 545") << QSize(280, 545) << QRect(125, 0, 214, 417);
+        QTest::newRow("a wide picture") << QSize(600, 100) << QRect(0, 170, 465, 77);
+    }
+    void showsItsPictureWholeAndUnsquashed()
+    {
+        QFETCH(QSize, bron);
+        QFETCH(QRect, vlak);
         Proef p;
-        QImage beeld(20, 40, QImage::Format_ARGB32);
+        QImage beeld(bron, QImage::Format_ARGB32);
         beeld.fill(Qt::green);
         QVERIFY(beeld.save(p.pad(QStringLiteral("Beeld/monster2.gif")), "GIF")
                 || beeld.save(p.pad(QStringLiteral("Beeld/monster2.gif")), "PNG"));
         frmEinde einde(*p.omg);
-        QCOMPARE(einde.imgEinde->beeld().size(), QSize(20, 40));
+        QCOMPARE(einde.imgEinde->size(), QSize(465, 417));
+        QCOMPARE(einde.imgEinde->beeldVlak(), vlak);
+        QCOMPARE(einde.imgEinde->beeld().toImage().pixelColor(vlak.width() / 2, vlak.height() / 2),
+                 QColor(Qt::green));
     }
 };
 

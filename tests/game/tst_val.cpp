@@ -119,7 +119,7 @@ private slots:
             QVERIFY(!vorm.txtAntwoord->isEnabled() && !vorm.txtAntwoord->isHidden());
             QVERIFY(!vorm.img02->isHidden());
             QVERIFY(!vorm.imgControle->isHidden());
-            QCOMPARE(vorm.imgControle->beeld().cacheKey(), vorm.imgFout->beeld().cacheKey());
+            QCOMPARE(vorm.imgControle->bron(), vorm.imgFout->bron());
             QCOMPARE(vorm.lblScore->text(), QStringLiteral("-1"));
             QCOMPARE(p.wav.gespeeld, (QList<QByteArray>{"BOING", "FOUT"}));
         };
@@ -301,17 +301,14 @@ private slots:
         rood.fill(Qt::red);
         rood.save(p.pad(QStringLiteral("Beeld/wolken1.jpg")));
         frmTuimel vorm(*p.omg);
+        const QPoint midden = vorm.img03->rect().center();
         vorm.cmdStarten_Click();
-        const qint64 eerste = vorm.img03->beeld().cacheKey();
+        QVERIFY(qRed(vorm.img03->beeld().toImage().pixel(midden)) > 200);
+        QImage blauw(64, 48, QImage::Format_RGB32);
+        blauw.fill(Qt::blue);
+        blauw.save(p.pad(QStringLiteral("Beeld/wolken1.jpg")));
         vorm.VolgendeOefening();
-        QCOMPARE(vorm.img03->beeld().cacheKey(), eerste);
-        QImage groot(64, 48, QImage::Format_RGB32);
-        for (int y = 0; y < groot.height(); ++y)
-            for (int x = 0; x < groot.width(); ++x)
-                groot.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
-        groot.save(p.pad(QStringLiteral("Beeld/wolken1.jpg")));
-        vorm.VolgendeOefening();
-        QCOMPARE(vorm.img03->beeld().width(), 64);
+        QVERIFY(qBlue(vorm.img03->beeld().toImage().pixel(midden)) > 200);
     }
 };
 

@@ -242,14 +242,14 @@ private slots:
         s.start();
         QVERIFY(s.vorm->WoordValt);
 
-        const QPixmap beeld = s.vorm->beeld(bestand);
-        QCOMPARE(beeld.isNull(), leeg);
-        if (!leeg)
-            QCOMPARE(beeld.size(), QImage::fromData(opgeslagen(formaat)).size());
         const Plaatje *controle = bestand.startsWith(QLatin1String("loch")) ? s.vorm->img01
             : bestand.startsWith(QLatin1String("wolken"))                   ? s.vorm->img03
                                                                             : s.vorm->img02;
-        QCOMPARE(controle->beeld().isNull(), leeg);
+        const QPixmap beeld = controle->beeld();
+        QCOMPARE(beeld.isNull(), leeg);
+        // What could be read is held at the size shown.
+        if (!leeg)
+            QCOMPARE(beeld.size(), controle->size());
 
         if (bestand == QLatin1String("monster2.gif")) {
             frmEinde einde(*s.p.omg);
