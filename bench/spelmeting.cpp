@@ -3,8 +3,10 @@
 // thirteen fall timers ticking in a running event loop, its answer box, the help
 // scroller's tick, a word list, the score cycle of a right answer, the WAV player
 // and what the about screen leaves behind (this one on a real X server).
+// "scherm" draws the game form maximised on a real X server (with a window
+// manager): the cost of one tick of the fall up to the repaint it causes.
 //
-//   spelmeting val|toetsen|help|lijst|scores|effect|geheugen|info
+//   spelmeting val|toetsen|help|lijst|scores|effect|geheugen|info|scherm
 //
 // Prints one line a figure: name, value, unit, goal, ok|over, separated by tabs.
 // A figure without a goal of its own (shown beside one that has) gets "-" and "ok".
@@ -34,7 +36,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSet>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -138,6 +142,33 @@ double percentiel(std::vector<double> v, double p)
 }
 
 bool goed = true;
+
+// Times each tick of the fall from the moment its timer event is delivered until
+// the window's repaint that follows it is done (painted and handed to the
+// server). Everything runs on the one thread, so the two meet in notify().
+class MetendeApp final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *ontvanger, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer && valTimers.contains(ontvanger) && begin < 0)
+            begin = klok.nsecsElapsed();
+        const bool r = QApplication::notify(ontvanger, event);
+        if (event->type() == QEvent::UpdateRequest && begin >= 0 && vensters.contains(ontvanger)) {
+            kosten.push_back(double(klok.nsecsElapsed() - begin) / 1e6);
+            begin = -1;
+        }
+        return r;
+    }
+
+    QElapsedTimer klok;
+    QList<QObject *> valTimers;
+    // The form and its platform window: Qt asks either to repaint.
+    QList<QObject *> vensters;
+    qint64 begin = -1;
+    std::vector<double> kosten;
+};
 
 void regel(const char *naam, double waarde, int decimalen, const char *eenheid, const QString &doel, bool ok)
 {
@@ -530,12 +561,18 @@ void meetGeheugen()
     Spel spel(kProgrammaMap);
     const double voorVorm = heapMb();
     frmTuimel &vorm = spel.vorm();
+    // A picture is decoded when it is first drawn, and only while it is shown:
+    // made ready here as the screen would.
+    for (const Plaatje *p : vorm.findChildren<Plaatje *>()) {
+        if (!p->isHidden())
+            p->beeld();
+    }
     const double heleVorm = heapMb() - voorVorm;
     // Each decoded picture once, however many controls show it.
     QSet<qint64> gezien;
     double beelden = 0;
     for (const Plaatje *p : vorm.findChildren<Plaatje *>()) {
-        const QPixmap &b = p->beeld();
+        const QPixmap &b = p->gehouden();
         if (!b.isNull() && !gezien.contains(b.cacheKey())) {
             gezien.insert(b.cacheKey());
             beelden += double(b.width()) * b.height() * b.depth() / 8;
@@ -595,11 +632,54 @@ void meetInfo()
     regel("about_screen_kept", perKeer, 1, "KB/opening", QStringLiteral("<=2"), perKeer <= 2);
 }
 
+// The fall on the game form drawn maximised on the screen: per tick, the timer
+// event up to the repaint done. A tick that comes before the repaint of the one
+// before it is timed with that one.
+void meetScherm(MetendeApp &app)
+{
+    Spel spel(kProgrammaMap);
+    frmTuimel &vorm = spel.vorm();
+    vorm.showMaximized();
+    wacht(1500);
+    const QSize maat = vorm.size();
+    for (QTimer *t : vorm.tmrWoord)
+        app.valTimers.append(t);
+    app.vensters = {static_cast<QObject *>(&vorm), static_cast<QObject *>(vorm.windowHandle())};
+    app.klok.start();
+    for (bool snel : {false, true}) {
+        vorm.instellingen->chkSnelheid->setChecked(snel);
+        vorm.ZetBeginstand();
+        wacht(300);
+        QEventLoop lus;
+        spel.dialogen.bijBericht = [&lus] { lus.quit(); };
+        QTimer::singleShot(30000, &lus, &QEventLoop::quit);
+        app.begin = -1;
+        vorm.cmdStarten_Click();
+        lus.exec();
+        vorm.StopTimers();
+        app.begin = -1;
+    }
+    // Named after the screen, as the game form fills it.
+    const QSize scherm = vorm.screen()->geometry().size();
+    const auto naam = [&scherm](const char *wat) {
+        return QByteArray(wat) + '_' + QByteArray::number(scherm.width()) + 'x' + QByteArray::number(scherm.height());
+    };
+    if (app.kosten.size() < 400) {
+        fout(QStringLiteral("%1 repaints timed over two falls").arg(app.kosten.size()));
+        return;
+    }
+    const double p99 = percentiel(app.kosten, 0.99);
+    std::fprintf(stderr, "spelmeting: the game form at %dx%d, scale %.4f, %zu ticks timed\n", maat.width(),
+                 maat.height(), vorm.schaal().factor(), app.kosten.size());
+    regel(naam("tick_cost_p99").constData(), p99, 3, "ms", QStringLiteral("<=4"), p99 <= 4);
+    zonderDoel(naam("tick_cost_p50").constData(), percentiel(app.kosten, 0.5), 3, "ms");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    MetendeApp app(argc, argv);
     const QString wat = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (wat == QStringLiteral("val")) {
         meetVal(false);
@@ -620,8 +700,10 @@ int main(int argc, char *argv[])
         meetGeheugen();
     } else if (wat == QStringLiteral("info")) {
         meetInfo();
+    } else if (wat == QStringLiteral("scherm")) {
+        meetScherm(app);
     } else {
-        std::fprintf(stderr, "usage: spelmeting val|toetsen|help|lijst|scores|effect|geheugen|info\n");
+        std::fprintf(stderr, "usage: spelmeting val|toetsen|help|lijst|scores|effect|geheugen|info|scherm\n");
         return 2;
     }
     return goed ? 0 : 1;
