@@ -16,8 +16,19 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char *argv[])
 {
+#ifdef __GLIBC__
+    // A picture is decoded into buffers of megabytes and dropped when it is not
+    // shown. With a fixed threshold every such buffer is mapped on its own and
+    // goes back to the system when freed; glibc's own, rising threshold would
+    // keep them in the heap after the first one.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
     QApplication::setApplicationName(QStringLiteral("tuimel"));
     QApplication::setApplicationDisplayName(QString());
     QApplication app(argc, argv);

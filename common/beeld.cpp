@@ -3,10 +3,54 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace beeld {
+
+namespace {
+// A drawing a little larger than the size shown (at most a third) is decoded a
+// band of rows at a time, each band drawn into the picture at once: no decoding
+// of the whole drawing is held beside the picture, which at full-screen sizes
+// is several megabytes at its peak. Steeper steps down go through Qt's own
+// smoothing, which averages where this interpolates. Null where the format
+// cannot be read in bands or a band fails: the whole drawing is read then.
+QImage inBanden(const QString &pad, QSize bron, QSize maat)
+{
+    QImageReader lezer(pad);
+    if (!lezer.supportsOption(QImageIOHandler::ClipRect))
+        return QImage();
+    const bool doorzichtig = QImage::toPixelFormat(lezer.imageFormat()).alphaUsage() == QPixelFormat::UsesAlpha;
+    QImage beeld(maat, doorzichtig ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (beeld.isNull())
+        return QImage();
+    beeld.fill(Qt::transparent);
+    const double sy = double(maat.height()) / bron.height();
+    // About a megabyte of decoded rows at a time.
+    const int rijen = std::max(32, int((1 << 20) / (qint64(bron.width()) * 4)));
+    QPainter p(&beeld);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int y0 = 0; y0 < bron.height(); y0 += rijen) {
+        const int y1 = std::min(bron.height(), y0 + rijen);
+        // Two rows beyond either edge: the smoothing at a band's edge reads its neighbours.
+        const int a = std::max(0, y0 - 2);
+        const int b = std::min(bron.height(), y1 + 2);
+        QImageReader band(pad);
+        band.setClipRect(QRect(0, a, bron.width(), b - a));
+        const QImage rijenBeeld = band.read();
+        if (rijenBeeld.size() != QSize(bron.width(), b - a))
+            return QImage();
+        const int d0 = int(std::lround(y0 * sy));
+        const int d1 = int(std::lround(y1 * sy));
+        p.setClipRect(QRect(0, d0, maat.width(), d1 - d0));
+        p.drawImage(QRectF(0, a * sy, maat.width(), (b - a) * sy), rijenBeeld);
+    }
+    return beeld;
+}
+} // namespace
 
 QString variant(const QString &pad, int n)
 {
@@ -87,6 +131,14 @@ QImage laad(const QString &pad, QSize doel, bool verhouding, QString *reden)
         if (i < 0)
             return mislukt(eersteFout);
         const QSize bron = maten.at(i);
+        const bool weinigGroter = bron.width() > maat.width() && bron.height() > maat.height()
+            && qint64(maat.width()) * 4 >= qint64(bron.width()) * 3
+            && qint64(maat.height()) * 4 >= qint64(bron.height()) * 3;
+        if (weinigGroter) {
+            QImage beeld = inBanden(paden.at(i), bron, maat);
+            if (!beeld.isNull())
+                return beeld;
+        }
         QImageReader lezer(paden.at(i));
         if (maat != bron)
             lezer.setScaledSize(maat);

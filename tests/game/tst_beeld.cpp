@@ -9,6 +9,8 @@
 #include "plaatje.h"
 #include "proef.h"
 
+#include <QImageReader>
+#include <QPainter>
 #include <QtTest>
 #include <cmath>
 
@@ -153,6 +155,38 @@ private slots:
         QCOMPARE(b.size(), QSize(200, 140));
         const QColor c = midden(b);
         QVERIFY(qAbs(c.red() - 40) < 8 && qAbs(c.green() - 90) < 8 && qAbs(c.blue() - 200) < 8);
+    }
+
+    // A drawing a little larger than the size shown is read a band of rows at a
+    // time: the bands meet without a seam or a shifted row, as if it were read whole.
+    void aLittleLargerDrawingIsReadInBands()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("lucht.jpg"));
+        QImage tekening(1600, 1120, QImage::Format_RGB32);
+        for (int y = 0; y < tekening.height(); ++y)
+            for (int x = 0; x < tekening.width(); ++x)
+                tekening.setPixel(x, y, qRgb(x % 256, (y / 8) % 2 ? 230 : 20, (x / 16 + y / 16) % 2 ? 200 : 40));
+        QVERIFY(tekening.save(pad, "JPG", 95));
+        const QSize maat(1516, 1061);
+        const QImage banden = beeld::laad(pad, maat);
+        QCOMPARE(banden.size(), maat);
+
+        QImage heel(maat, QImage::Format_RGB32);
+        {
+            QPainter p(&heel);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRect(QPoint(), maat), QImageReader(pad).read());
+        }
+        int slechtste = 0;
+        for (int y = 0; y < maat.height(); ++y) {
+            const auto *a = reinterpret_cast<const QRgb *>(banden.constScanLine(y));
+            const auto *b = reinterpret_cast<const QRgb *>(heel.constScanLine(y));
+            for (int x = 0; x < maat.width(); ++x)
+                slechtste = std::max({slechtste, qAbs(qRed(a[x]) - qRed(b[x])), qAbs(qGreen(a[x]) - qGreen(b[x])),
+                                      qAbs(qBlue(a[x]) - qBlue(b[x]))});
+        }
+        QVERIFY2(slechtste <= 8, qPrintable(QString::number(slechtste)));
     }
 
     // The control holds its picture at its own size in device pixels, taken from
