@@ -11,8 +11,8 @@
 namespace beeld {
 
 namespace {
-// A drawing a little larger than the size shown (at most a third) is decoded a
-// band of rows at a time, each band drawn into the picture at once: no decoding
+// A drawing a little larger than the size shown (at most a third), or a pixel
+// or two short of it, is decoded a band of rows at a time, each band drawn into the picture at once: no decoding
 // of the whole drawing is held beside the picture, which at full-screen sizes
 // is several megabytes at its peak. Steeper steps down go through Qt's own
 // smoothing, which averages where this interpolates. Null where the format
@@ -50,6 +50,14 @@ QImage inBanden(const QString &pad, QSize bron, QSize maat)
     }
     return beeld;
 }
+
+// At least `doel`, give or take the pixel or two that rounding a design to the
+// screen adds: the field's 800x560 drawing shown at 799x561 is the design's own,
+// not a reason to decode the 2x drawing.
+bool grootGenoeg(QSize m, QSize doel)
+{
+    return m.width() >= doel.width() - doel.width() / 100 && m.height() >= doel.height() - doel.height() / 100;
+}
 } // namespace
 
 QString variant(const QString &pad, int n)
@@ -73,7 +81,7 @@ int kies(const QList<QSize> &maten, QSize doel)
         const qint64 oppervlak = qint64(m.width()) * m.height();
         if (grootste < 0 || oppervlak > qint64(maten.at(grootste).width()) * maten.at(grootste).height())
             grootste = i;
-        if (m.width() >= doel.width() && m.height() >= doel.height()
+        if (grootGenoeg(m, doel)
             && (beste < 0 || oppervlak < qint64(maten.at(beste).width()) * maten.at(beste).height()))
             beste = i;
     }
@@ -131,7 +139,7 @@ QImage laad(const QString &pad, QSize doel, bool verhouding, QString *reden)
         if (i < 0)
             return mislukt(eersteFout);
         const QSize bron = maten.at(i);
-        const bool weinigGroter = bron.width() > maat.width() && bron.height() > maat.height()
+        const bool weinigGroter = bron != maat && grootGenoeg(bron, maat)
             && qint64(maat.width()) * 4 >= qint64(bron.width()) * 3
             && qint64(maat.height()) * 4 >= qint64(bron.height()) * 3;
         if (weinigGroter) {

@@ -19,7 +19,8 @@ namespace beeld {
 QString variant(const QString &pad, int n);
 
 // Of drawings of these sizes, the one to decode for `doel`: the smallest that
-// is at least `doel` in both directions, else the largest. -1 when none has a size.
+// is at least `doel` in both directions (less a hundredth for rounding), else
+// the largest. -1 when none has a size.
 int kies(const QList<QSize> &maten, QSize doel);
 
 // The picture `pad` at `doel` device pixels: exactly that size, or, with

@@ -93,6 +93,26 @@ private slots:
         QCOMPARE(midden(b), kleur);
     }
 
+    // The design's own drawing serves where rounding the design to the screen
+    // asks a pixel or two more; a size really beyond it takes the larger drawing.
+    void aPixelOfRoundingKeepsTheDrawing_data()
+    {
+        QTest::addColumn<QSize>("doel");
+        QTest::addColumn<int>("gekozen");
+        QTest::newRow("the field at scale 1") << QSize(799, 561) << 0;
+        QTest::newRow("a pixel wider") << QSize(801, 560) << 0;
+        QTest::newRow("ten pixels wider") << QSize(810, 560) << 1;
+        QTest::newRow("ten pixels taller") << QSize(800, 570) << 1;
+        QTest::newRow("2x less a pixel") << QSize(1601, 1119) << 1;
+        QTest::newRow("just over 2x") << QSize(1700, 1190) << 2;
+    }
+    void aPixelOfRoundingKeepsTheDrawing()
+    {
+        QFETCH(QSize, doel);
+        QFETCH(int, gekozen);
+        QCOMPARE(beeld::kies({QSize(800, 560), QSize(1600, 1120), QSize(2400, 1680)}, doel), gekozen);
+    }
+
     void aBadDrawingGivesWayAndAGiantIsRefused()
     {
         Tekeningen t;
@@ -157,18 +177,26 @@ private slots:
         QVERIFY(qAbs(c.red() - 40) < 8 && qAbs(c.green() - 90) < 8 && qAbs(c.blue() - 200) < 8);
     }
 
-    // A drawing a little larger than the size shown is read a band of rows at a
-    // time: the bands meet without a seam or a shifted row, as if it were read whole.
+    // A drawing a little larger than the size shown, or a pixel short of it, is
+    // read a band of rows at a time: the bands meet without a seam or a shifted row, as if it were read whole.
+    void aLittleLargerDrawingIsReadInBands_data()
+    {
+        QTest::addColumn<QSize>("bron");
+        QTest::addColumn<QSize>("maat");
+        QTest::newRow("2x at 1920x1080") << QSize(1600, 1120) << QSize(1516, 1061);
+        QTest::newRow("1x a pixel off") << QSize(800, 560) << QSize(799, 561);
+    }
     void aLittleLargerDrawingIsReadInBands()
     {
+        QFETCH(QSize, bron);
+        QFETCH(QSize, maat);
         QTemporaryDir map;
         const QString pad = map.filePath(QStringLiteral("lucht.jpg"));
-        QImage tekening(1600, 1120, QImage::Format_RGB32);
+        QImage tekening(bron, QImage::Format_RGB32);
         for (int y = 0; y < tekening.height(); ++y)
             for (int x = 0; x < tekening.width(); ++x)
                 tekening.setPixel(x, y, qRgb(x % 256, (y / 8) % 2 ? 230 : 20, (x / 16 + y / 16) % 2 ? 200 : 40));
         QVERIFY(tekening.save(pad, "JPG", 95));
-        const QSize maat(1516, 1061);
         const QImage banden = beeld::laad(pad, maat);
         QCOMPARE(banden.size(), maat);
 
