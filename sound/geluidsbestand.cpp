@@ -126,7 +126,8 @@ QByteArray leesMidi(const QString &pad, QString *reden)
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly))
         return mislukt(f.errorString());
-    const QByteArray bytes = f.read(MaxMidiGrootte);
+    // As much as the file holds: a read up to the limit sets the whole limit aside first.
+    const QByteArray bytes = f.read(qMin(info.size(), MaxMidiGrootte));
     if (f.error() != QFileDevice::NoError)
         return mislukt(f.errorString());
     const QByteArray deuntje = midi(bytes);
