@@ -639,11 +639,8 @@ void frmTuimel::ControleerReeks()
 
 void frmTuimel::LeesScores()
 {
-    frmScores1 &scherm = m_omg.scoresScherm();
-    scherm.lstScores->clear();
     scores::leesScoresBestand(m_omg.paden.scoresBestand(), scoreTabel);
-    for (int k = 1; k <= 10; ++k)
-        scherm.lstScores->addItem(scores::lijstRegel(k, scoreTabel[std::size_t(k - 1)]));
+    m_omg.scoresScherm().toonLijst(scoreTabel);
 }
 
 void frmTuimel::VoegScoreIn()

@@ -4,7 +4,7 @@
 //
 // Creating it runs its load step ToonScores, which reads the file into the
 // screen's own table and fills the list; showing it later reads nothing again.
-// The game form refills lstScores after every right answer (toonLijst does it in one call).
+// The game form refills its list after every right answer through toonLijst.
 // "Sluiten" emits eindeTonen (the game shows its end screen on it), then the
 // screen closes and deletes itself; the window manager's close does the same.
 
@@ -32,15 +32,6 @@ public:
 
     ScoreTabel tabel;
 
-    QWidget *picDisabled = nullptr;
-    QListWidget *lstScores = nullptr;
-    QPushButton *cmdSluiten = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label6 = nullptr;
-
 public slots:
     void cmdSluiten_Click();
 
@@ -57,6 +48,16 @@ protected:
 
 private:
     void centreer();
+
+    // Its controls are its own: others find them by name, as a user finds them by sight.
+    QWidget *picDisabled = nullptr;
+    QListWidget *lstScores = nullptr;
+    QPushButton *cmdSluiten = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
 
     QString m_scoresPad;
     qreal m_tekenBreedte = 0;

@@ -281,8 +281,10 @@ private slots:
         // The hidden scores screen holds the same lines.
         QVERIFY(s.p.omg->scores);
         QVERIFY(!s.p.omg->scores->isVisible());
-        QCOMPARE(s.p.omg->scores->lstScores->count(), 10);
-        QCOMPARE(s.p.omg->scores->lstScores->item(0)->text(), scores::lijstRegel(1, gelezen[0]));
+        const auto *lijst = s.p.omg->scores->findChild<QListWidget *>(QStringLiteral("lstScores"));
+        QVERIFY(lijst);
+        QCOMPARE(lijst->count(), 10);
+        QCOMPARE(lijst->item(0)->text(), scores::lijstRegel(1, gelezen[0]));
     }
 };
 

@@ -302,7 +302,9 @@ private slots:
         if (ja) {
             QVERIFY(s.p.omg->scores && s.p.omg->scores->isVisible());
             QVERIFY(!s.p.omg->einde);
-            s.p.omg->scores->cmdSluiten_Click();
+            auto *sluiten = s.p.omg->scores->findChild<QPushButton *>(QStringLiteral("cmdSluiten"));
+            QVERIFY(sluiten);
+            QTest::mouseClick(sluiten, Qt::LeftButton);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(!s.p.omg->scores);
         } else {

@@ -192,7 +192,7 @@ private slots:
 
         const ScoreTabel &tabel = s.vorm->scoreTabel;
         QCOMPARE(s.vorm->Punten, 1);
-        QCOMPARE(s.p.omg->scoresScherm().lstScores->count(), 10);
+        QCOMPARE(s.p.omg->scoresScherm().findChild<QListWidget *>(QStringLiteral("lstScores"))->count(), 10);
         if (rijVanAnna > 0)
             QCOMPARE(tabel[std::size_t(rijVanAnna - 1)], (ScoreRij{QStringLiteral("Anna"), 1, 1}));
         if (rijVanAnna == 0)

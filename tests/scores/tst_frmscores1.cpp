@@ -41,6 +41,22 @@ int afstand(QRgb a, QRgb b)
 {
     return qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
 }
+// The screen's controls, found as a user finds them: by what they are called.
+QListWidget *lijstVan(const QWidget &scherm)
+{
+    auto *l = scherm.findChild<QListWidget *>(QStringLiteral("lstScores"));
+    if (!l)
+        qFatal("the scores screen has no lstScores");
+    return l;
+}
+
+QPushButton *sluitenVan(const QWidget &scherm)
+{
+    auto *k = scherm.findChild<QPushButton *>(QStringLiteral("cmdSluiten"));
+    if (!k)
+        qFatal("the scores screen has no cmdSluiten");
+    return k;
+}
 } // namespace
 
 void TstFrmScores1::init()
@@ -81,8 +97,8 @@ void TstFrmScores1::toontDeTienRegelsVanHetBestand()
     const ScoreTabel verwacht = maakTabel(rijen);
     QCOMPARE(beschrijf(scherm.tabel), beschrijf(verwacht));
     QStringList regels;
-    for (int i = 0; i < scherm.lstScores->count(); ++i)
-        regels << scherm.lstScores->item(i)->text();
+    for (int i = 0; i < lijstVan(scherm)->count(); ++i)
+        regels << lijstVan(scherm)->item(i)->text();
     QCOMPARE(regels, scores::lijstRegels(verwacht));
     QCOMPARE(regels.size(), 10);
     QVERIFY(regels.last().startsWith(QLatin1String("10.")));
@@ -93,12 +109,12 @@ void TstFrmScores1::tienRegelsPassenInDeLijst()
     frmScores1 scherm(m_pad);
     scherm.show();
     // The game form refills the list line by line after every right answer.
-    scherm.lstScores->clear();
+    lijstVan(scherm)->clear();
     for (int k = 1; k <= 10; ++k)
-        scherm.lstScores->addItem(scores::lijstRegel(k, ScoreRij{QStringLiteral("vriendje"), 11.0 - k, 1}));
-    const QRect laatste = scherm.lstScores->visualItemRect(scherm.lstScores->item(9));
-    QVERIFY2(laatste.bottom() < scherm.lstScores->viewport()->height(),
-             qPrintable(QStringLiteral("%1 >= %2").arg(laatste.bottom()).arg(scherm.lstScores->viewport()->height())));
+        lijstVan(scherm)->addItem(scores::lijstRegel(k, ScoreRij{QStringLiteral("vriendje"), 11.0 - k, 1}));
+    const QRect laatste = lijstVan(scherm)->visualItemRect(lijstVan(scherm)->item(9));
+    QVERIFY2(laatste.bottom() < lijstVan(scherm)->viewport()->height(),
+             qPrintable(QStringLiteral("%1 >= %2").arg(laatste.bottom()).arg(lijstVan(scherm)->viewport()->height())));
 }
 
 void TstFrmScores1::opnieuwLadenVervangtDeRegels()
@@ -107,10 +123,10 @@ void TstFrmScores1::opnieuwLadenVervangtDeRegels()
     frmScores1 scherm(m_pad);
     schrijfBestand("\"nieuw\",30,1\r\n");
     scherm.ToonScores();
-    QCOMPARE(scherm.lstScores->count(), 10);
+    QCOMPARE(lijstVan(scherm)->count(), 10);
     // The screen's own table: rows the file no longer reaches keep what it read before.
-    QCOMPARE(scherm.lstScores->item(0)->text(), scores::lijstRegel(1, ScoreRij{"nieuw", 30, 1}));
-    QCOMPARE(scherm.lstScores->item(1)->text(), scores::lijstRegel(2, ScoreRij{"vriendje", 12, 2}));
+    QCOMPARE(lijstVan(scherm)->item(0)->text(), scores::lijstRegel(1, ScoreRij{"nieuw", 30, 1}));
+    QCOMPARE(lijstVan(scherm)->item(1)->text(), scores::lijstRegel(2, ScoreRij{"vriendje", 12, 2}));
 }
 
 void TstFrmScores1::vensterVorm()
@@ -127,9 +143,9 @@ void TstFrmScores1::vensterVorm()
     QCOMPARE(scherm.minimumSize(), QSize(429, 287));
     QCOMPARE(scherm.maximumSize(), QSize(429, 287));
     QCOMPARE(scherm.geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
-    QVERIFY(QFontInfo(scherm.lstScores->font()).fixedPitch());
-    QVERIFY(scherm.cmdSluiten->isDefault());
-    QCOMPARE(scherm.cmdSluiten->text(), QStringLiteral("Sluiten"));
+    QVERIFY(QFontInfo(lijstVan(scherm)->font()).fixedPitch());
+    QVERIFY(sluitenVan(scherm)->isDefault());
+    QCOMPARE(sluitenVan(scherm)->text(), QStringLiteral("Sluiten"));
 }
 
 void TstFrmScores1::lijstIsAlleenOmTeBekijkenMaarNietGrijs()
@@ -137,7 +153,7 @@ void TstFrmScores1::lijstIsAlleenOmTeBekijkenMaarNietGrijs()
     schrijfBestand(kDrie);
     frmScores1 scherm(m_pad);
     scherm.show();
-    QListWidget *lijst = scherm.lstScores;
+    QListWidget *lijst = lijstVan(scherm);
 
     QVERIFY(!lijst->isEnabled());
     lijst->setFocus();
@@ -161,7 +177,7 @@ void TstFrmScores1::sluitenKnopInZijnKleur()
 {
     frmScores1 scherm(m_pad);
     scherm.show();
-    const QImage beeld = scherm.cmdSluiten->grab().toImage();
+    const QImage beeld = sluitenVan(scherm)->grab().toImage();
     // The style shades the face a little; what matters is that it is cyan, not the grey of the palette.
     const QRgb kleur = beeld.pixel(6, beeld.height() / 2);
     QVERIFY2(afstand(kleur, qRgb(0xC0, 0xFF, 0xFF)) <= 32, qPrintable(QColor(kleur).name()));
@@ -191,9 +207,9 @@ void TstFrmScores1::sluitenToontHetEindeEnRuimtOp()
     });
 
     if (hoe == QLatin1String("click"))
-        QTest::mouseClick(scherm->cmdSluiten, Qt::LeftButton);
+        QTest::mouseClick(sluitenVan(*scherm), Qt::LeftButton);
     else if (hoe == QLatin1String("knop"))
-        QTest::keyClick(scherm->cmdSluiten, Qt::Key_Return);
+        QTest::keyClick(sluitenVan(*scherm), Qt::Key_Return);
     else if (hoe == QLatin1String("scherm"))
         QTest::keyClick(scherm.data(), Qt::Key_Return);
     else
