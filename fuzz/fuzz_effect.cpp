@@ -28,15 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (geluidsbestand::wav(wav) != wav)
         std::abort();
 
-    SDL_AudioSpec spec;
+    SDL_AudioSpec formaat;
     Uint8 *buf = nullptr;
     Uint32 lengte = 0;
     SDL_RWops *rw = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &lengte))
+    if (!SDL_LoadWAV_RW(rw, 1, &formaat, &buf, &lengte))
         return 0;
     SDL_AudioCVT cvt;
     if (buf && lengte > 0
-        && SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, 44100) >= 0) {
+        && SDL_BuildAudioCVT(&cvt, formaat.format, formaat.channels, formaat.freq, AUDIO_S16SYS, 2, 44100) >= 0) {
         cvt.len = int(lengte);
         cvt.buf = static_cast<Uint8 *>(SDL_malloc(size_t(lengte) * size_t(cvt.len_mult)));
         if (cvt.buf) {

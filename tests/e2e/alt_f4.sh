@@ -27,59 +27,10 @@ JUIST=(88 120)
 INFO_ICOON=(45 525)
 HELP_ICOON=(189 525)
 
-overslaan() { echo "SKIPPED: $*"; exit 77; }
-fout() {
-    echo "FAILED: $*"
-    if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
-        import -window root "$WERK/scherm.png" 2>/dev/null && cp "$WERK/scherm.png" "$PWD/e2e-alt-f4.png" \
-            && echo "the screen at that moment: $PWD/e2e-alt-f4.png"
-    fi
-    [ -s "$WERK/uitvoer.log" ] && { echo "--- program output"; tail -n 30 "$WERK/uitvoer.log"; }
-    exit 1
-}
+AFDRUK=e2e-alt-f4.png
+source "$(dirname "$0")/gemeen.sh"
+begin 800x600
 
-for prog in Xvfb openbox xdotool xprop; do
-    command -v "$prog" >/dev/null || overslaan "$prog is not installed"
-done
-
-WERK=$(mktemp -d "${TMPDIR:-/tmp}/tuimel-altf4.XXXXXX")
-PIDS=()
-opruimen() {
-    for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do kill "${PIDS[i]}" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$WERK"
-}
-trap opruimen EXIT
-
-mkdir -p "$WERK/spel" "$WERK/thuis"
-cp "$PROGRAMMA_MAP/tuimel" "$WERK/spel/" || fout "no program in $PROGRAMMA_MAP"
-cp -r "$PROGRAMMA_MAP/Beeld" "$PROGRAMMA_MAP/Geluid" "$PROGRAMMA_MAP/Data" "$WERK/spel/" \
-    || fout "no Beeld, Geluid or Data beside the program"
-rm -f "$WERK/spel/Data/scores1.dat"
-printf '"%s"\r\n' "$WOORD" > "$WERK/spel/Data/woord7.dat"
-
-exec {NUMMER_FD}>"$WERK/display"
-Xvfb -displayfd "$NUMMER_FD" -screen 0 800x600x24 -nolisten tcp >"$WERK/xvfb.log" 2>&1 &
-PIDS+=($!)
-exec {NUMMER_FD}>&-
-for _ in $(seq 100); do
-    [ -s "$WERK/display" ] && break
-    kill -0 "${PIDS[0]}" 2>/dev/null || break
-    sleep 0.1
-done
-[ -s "$WERK/display" ] || overslaan "Xvfb could not start: $(tail -n 3 "$WERK/xvfb.log" | tr '\n' ' ')"
-export DISPLAY=":$(head -n 1 "$WERK/display")"
-
-openbox --sm-disable >"$WERK/openbox.log" 2>&1 &
-PIDS+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-
-wacht_op() {
-    timeout "$WACHT" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
-}
 # True while a visible window whose title matches $1 is there.
 zichtbaar() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]; }
 # Waits up to 10 s for the window matching $1 to go.
@@ -89,9 +40,6 @@ weg() {
         sleep 0.1
     done
     return 1
-}
-activeer() {
-    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null
 }
 # Alt+F4 on window $1, once it holds the focus.
 alt_f4() {
@@ -105,20 +53,12 @@ alt_f4() {
     xdotool key alt+F4
     sleep 0.5
 }
-klik() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
-leeft() { kill -0 "$SPEL_PID" 2>/dev/null; }
 # The game form: its title rotates, so match any three letters of TUIMEL in a row.
 spelvorm() { xdotool search --onlyvisible --pid "$SPEL_PID" --name '[TUIMEL]{3}' 2>/dev/null | head -n 1; }
 # True while window $1 of the program is on the screen.
 getoond() { xdotool search --onlyvisible --pid "$SPEL_PID" --class '^tuimel$' 2>/dev/null | grep -qx "$1"; }
 
-cd "$WERK/spel"
-env HOME="$WERK/thuis" XDG_RUNTIME_DIR="$WERK" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 \
-    QT_ENABLE_HIGHDPI_SCALING=0 SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8 \
-    ./tuimel >"$WERK/uitvoer.log" 2>&1 &
-SPEL_PID=$!
-PIDS+=("$SPEL_PID")
-cd - >/dev/null
+start_spel
 
 # The splash: the program's first and only window, without a title.
 SPLASH=$(timeout "$WACHT" xdotool search --sync --onlyvisible --pid "$SPEL_PID" --class '^tuimel$' 2>/dev/null \

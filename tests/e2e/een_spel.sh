@@ -20,74 +20,10 @@ SLUITEN_ICOON=(4275 7875)
 # The "Sluiten" button of the scores screen.
 SCORES_SLUITEN=(3967 3892)
 
-overslaan() { echo "SKIPPED: $*"; exit 77; }
-fout() {
-    echo "FAILED: $*"
-    if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
-        import -window root "$WERK/scherm.png" 2>/dev/null && cp "$WERK/scherm.png" "$PWD/e2e-scherm.png" \
-            && echo "the screen at that moment: $PWD/e2e-scherm.png"
-    fi
-    [ -s "$WERK/uitvoer.log" ] && { echo "--- program output"; tail -n 30 "$WERK/uitvoer.log"; }
-    exit 1
-}
+AFDRUK=e2e-scherm.png
+source "$(dirname "$0")/gemeen.sh"
+begin "$SCHERM"
 
-for prog in Xvfb openbox xdotool; do
-    command -v "$prog" >/dev/null || overslaan "$prog is not installed"
-done
-
-WERK=$(mktemp -d "${TMPDIR:-/tmp}/tuimel-e2e.XXXXXX")
-PIDS=()
-opruimen() {
-    for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do kill "${PIDS[i]}" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$WERK"
-}
-trap opruimen EXIT
-
-# A copy of the program's folder, as a portable copy, with a one-word list.
-mkdir -p "$WERK/spel" "$WERK/thuis"
-cp "$PROGRAMMA_MAP/tuimel" "$WERK/spel/" || fout "no program in $PROGRAMMA_MAP"
-cp -r "$PROGRAMMA_MAP/Beeld" "$PROGRAMMA_MAP/Geluid" "$PROGRAMMA_MAP/Data" "$WERK/spel/" \
-    || fout "no Beeld, Geluid or Data beside the program"
-rm -f "$WERK/spel/Data/scores1.dat"
-printf '"%s"\r\n' "$WOORD" > "$WERK/spel/Data/woord7.dat"
-
-# A free display number, chosen by the server itself.
-exec {NUMMER_FD}>"$WERK/display"
-Xvfb -displayfd "$NUMMER_FD" -screen 0 "${SCHERM}x24" -nolisten tcp >"$WERK/xvfb.log" 2>&1 &
-PIDS+=($!)
-exec {NUMMER_FD}>&-
-for _ in $(seq 100); do
-    [ -s "$WERK/display" ] && break
-    kill -0 "${PIDS[0]}" 2>/dev/null || break
-    sleep 0.1
-done
-[ -s "$WERK/display" ] || overslaan "Xvfb could not start: $(tail -n 3 "$WERK/xvfb.log" | tr '\n' ' ')"
-export DISPLAY=":$(head -n 1 "$WERK/display")"
-
-openbox --sm-disable >"$WERK/openbox.log" 2>&1 &
-PIDS+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-
-# Waits until a visible window whose title matches $1 is there; prints its id.
-# Searched again and again: a search that meets a window just going away (the
-# question box closing) ends with an X error and finds nothing.
-wacht_op() {
-    local eind=$((SECONDS + WACHT)) id
-    while ((SECONDS < eind)); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return; }
-        sleep 0.2
-    done
-}
-# Brings a window to the front with the keyboard focus.
-activeer() {
-    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null
-}
-klik() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
 # Window $1's client size as "width height".
 maat() { xdotool getwindowgeometry --shell "$1" | awk -F= '/^WIDTH/ { w = $2 } /^HEIGHT/ { h = $2 } END { print w, h }'; }
 # Clicks window $1 at design point $2,$3 (twips). The window's scale is
@@ -103,15 +39,8 @@ klik_ontwerp() {
     klik "$1" "$x" "$y"
 }
 klik_vorm() { klik_ontwerp "$SPEL" "$1" "$2" 12000 8400; }
-leeft() { kill -0 "$SPEL_PID" 2>/dev/null; }
 
-cd "$WERK/spel"
-env HOME="$WERK/thuis" XDG_RUNTIME_DIR="$WERK" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 \
-    QT_ENABLE_HIGHDPI_SCALING=0 SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8 \
-    ./tuimel >"$WERK/uitvoer.log" 2>&1 &
-SPEL_PID=$!
-PIDS+=("$SPEL_PID")
-cd - >/dev/null
+start_spel
 
 # The name dialog comes after the splash.
 NAAM_VENSTER=$(wacht_op '^JE NAAM IS')
@@ -187,4 +116,9 @@ REGELS=$(grep -c $'\r$' "$SCOREBESTAND")
 [ "$(wc -l <"$SCOREBESTAND")" -eq 10 ] || fout "scores1.dat has lines without CR LF"
 EERSTE=$(head -n 1 "$SCOREBESTAND" | tr -d '\r')
 [ "$EERSTE" = "\"$NAAM\",1,1" ] || fout "row 1 of the top ten is '$EERSTE'"
+# With its audio module beside it the game had its sound (through SDL's silent
+# driver) and its tune, and had nothing to tell the grown-up about them.
+if [ -f "$WERK/spel/tuimel-klank.so" ] && grep -q '^tuimel\.geluid' "$WERK/uitvoer.log"; then
+    fout "the game had no sound: $(grep -m 1 '^tuimel\.geluid' "$WERK/uitvoer.log")"
+fi
 echo "PASSED: one game played, the top ten written and the program ended by itself"

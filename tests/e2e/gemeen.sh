@@ -1,0 +1,96 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the end-to-end scripts: a portable copy of the program with a
+# one-word list, a virtual screen with openbox, the program started on it, and
+# the small steps every script takes there. The script sets PROGRAMMA_MAP,
+# WOORD, WACHT (seconds to wait for any one window) and AFDRUK (the name of the
+# screenshot left behind when it fails) before it calls begin.
+
+overslaan() { echo "SKIPPED: $*"; exit 77; }
+fout() {
+    echo "FAILED: $*"
+    if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+        import -window root "$WERK/scherm.png" 2>/dev/null && cp "$WERK/scherm.png" "$PWD/$AFDRUK" \
+            && echo "the screen at that moment: $PWD/$AFDRUK"
+    fi
+    [ -s "$WERK/uitvoer.log" ] && { echo "--- program output"; tail -n 30 "$WERK/uitvoer.log"; }
+    exit 1
+}
+
+PIDS=()
+opruimen() {
+    for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do kill "${PIDS[i]}" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$WERK"
+}
+
+# begin WIDTHxHEIGHT: the copy, the screen and the window manager.
+begin() {
+    local prog
+    for prog in Xvfb openbox xdotool xprop; do
+        command -v "$prog" >/dev/null || overslaan "$prog is not installed"
+    done
+    WERK=$(mktemp -d "${TMPDIR:-/tmp}/tuimel-e2e.XXXXXX")
+    trap opruimen EXIT
+
+    # A copy of the program's folder, as a portable copy, with a one-word list;
+    # its audio module too where the build made one.
+    mkdir -p "$WERK/spel" "$WERK/thuis"
+    cp "$PROGRAMMA_MAP/tuimel" "$WERK/spel/" || fout "no program in $PROGRAMMA_MAP"
+    if [ -f "$PROGRAMMA_MAP/tuimel-klank.so" ]; then
+        cp "$PROGRAMMA_MAP/tuimel-klank.so" "$WERK/spel/" || fout "the audio module could not be copied"
+    fi
+    cp -r "$PROGRAMMA_MAP/Beeld" "$PROGRAMMA_MAP/Geluid" "$PROGRAMMA_MAP/Data" "$WERK/spel/" \
+        || fout "no Beeld, Geluid or Data beside the program"
+    rm -f "$WERK/spel/Data/scores1.dat"
+    printf '"%s"\r\n' "$WOORD" >"$WERK/spel/Data/woord7.dat"
+
+    # A free display number, chosen by the server itself.
+    local nummer_fd
+    exec {nummer_fd}>"$WERK/display"
+    Xvfb -displayfd "$nummer_fd" -screen 0 "${1}x24" -nolisten tcp >"$WERK/xvfb.log" 2>&1 &
+    PIDS+=($!)
+    exec {nummer_fd}>&-
+    for _ in $(seq 100); do
+        [ -s "$WERK/display" ] && break
+        kill -0 "${PIDS[0]}" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -s "$WERK/display" ] || overslaan "Xvfb could not start: $(tail -n 3 "$WERK/xvfb.log" | tr '\n' ' ')"
+    export DISPLAY=":$(head -n 1 "$WERK/display")"
+
+    openbox --sm-disable >"$WERK/openbox.log" 2>&1 &
+    PIDS+=($!)
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+}
+
+# Starts the game from its copy, at Qt's own scale of 1; its id in SPEL_PID.
+start_spel() {
+    cd "$WERK/spel" || fout "no copy of the program"
+    env HOME="$WERK/thuis" XDG_RUNTIME_DIR="$WERK" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 \
+        QT_ENABLE_HIGHDPI_SCALING=0 SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8 \
+        ./tuimel >"$WERK/uitvoer.log" 2>&1 &
+    SPEL_PID=$!
+    PIDS+=("$SPEL_PID")
+    cd - >/dev/null || true
+}
+
+# Waits until a visible window whose title matches $1 is there; prints its id.
+# Searched again and again: a search that meets a window just going away (the
+# question box closing) ends with an X error and finds nothing.
+wacht_op() {
+    local eind=$((SECONDS + WACHT)) id
+    while ((SECONDS < eind)); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.2
+    done
+}
+# Brings a window to the front with the keyboard focus.
+activeer() {
+    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null
+}
+klik() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
+leeft() { kill -0 "$SPEL_PID" 2>/dev/null; }
