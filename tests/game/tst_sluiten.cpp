@@ -9,7 +9,7 @@
 #include "frmmuziek.h"
 #include "frmscores1.h"
 #include "frmtuimel.h"
-#include "proef.h"
+#include "getoondspel.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -18,18 +18,10 @@
 Q_DECLARE_METATYPE(Keuze)
 
 namespace {
-struct Spel {
-    Proef p;
-    frmTuimel *vorm = nullptr;
+// A word on its way down.
+struct Spel : GetoondSpel {
     Spel()
     {
-        p.schrijf(QStringLiteral("Data/woord7.dat"), "olifant\r\n");
-        p.omg->muziek = new frmMuziek(std::make_unique<NepMidi>(p.midi), p.omg->paden);
-        vorm = new frmTuimel(*p.omg);
-        p.omg->tuimel = vorm;
-        vorm->show();
-        if (!QTest::qWaitForWindowExposed(vorm))
-            qFatal("the game form did not show");
         vorm->cmdStarten_Click();
         for (int i = 0; i < 5; ++i)
             vorm->tmrWoord_Timer(1);

@@ -10,8 +10,8 @@
 #include "iconbalk.h"
 #include "instellingen.h"
 #include "muziekkeuze.h"
+#include "getoondspel.h"
 #include "plaatje.h"
-#include "proef.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -23,19 +23,7 @@
 #include <QtTest>
 
 namespace {
-struct Spel {
-    Proef p;
-    frmTuimel *vorm = nullptr;
-    Spel()
-    {
-        p.schrijf(QStringLiteral("Data/woord7.dat"), "olifant\r\n");
-        p.omg->muziek = new frmMuziek(std::make_unique<NepMidi>(p.midi), p.omg->paden);
-        vorm = new frmTuimel(*p.omg);
-        p.omg->tuimel = vorm;
-        vorm->show();
-        if (!QTest::qWaitForWindowExposed(vorm))
-            qFatal("the game form did not show");
-    }
+struct Spel : GetoondSpel {
     void tik(int n)
     {
         for (int i = 0; i < n && vorm->actiefBeen(); ++i)
