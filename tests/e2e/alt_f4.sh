@@ -124,21 +124,8 @@ BERICHT=$(wacht_op '^(PRIMA ZO|OEPS)')
 alt_f4 "$BERICHT" "the message box"
 weg '^PRIMA ZO' || fout "Alt+F4 did not close the message box"
 
-# Game form again: the question, Yes. The next word falls meanwhile; should it
-# land first, its message is answered and Alt+F4 pressed again.
-VRAAG=""
-for _ in 1 2 3; do
-    alt_f4 "$SPEL" "the game form"
-    VENSTER=$(wacht_op "^(EINDE VAN 'TUIMEL'|OEPS)")
-    [ -n "$VENSTER" ] || fout "no question after Alt+F4 on the game form"
-    if [[ "$(xdotool getwindowname "$VENSTER")" == EINDE* ]]; then
-        VRAAG=$VENSTER
-        break
-    fi
-    activeer "$VENSTER"
-    xdotool key Return
-done
-[ -n "$VRAAG" ] || fout "the quit question did not appear"
+# Game form again: the question, Yes. The next word falls meanwhile.
+tot_de_vraag alt_f4 "$SPEL" "the game form"
 activeer "$VRAAG"
 xdotool key Return    # Ja: the top ten
 

@@ -73,22 +73,12 @@ TITEL=$(xdotool getwindowname "$BERICHT")
 activeer "$BERICHT"
 xdotool key Return
 
-# The next word falls now; should it land before the quit icon is pressed, its
-# message is answered and the icon pressed again.
-VRAAG=""
-for _ in 1 2 3; do
+# The next word falls now: the quit icon.
+stop_icoon() {
     activeer "$SPEL"
     klik_vorm "${SLUITEN_ICOON[@]}"
-    VENSTER=$(wacht_op "^(EINDE VAN 'TUIMEL'|OEPS)")
-    [ -n "$VENSTER" ] || fout "no question after the quit icon"
-    if [[ "$(xdotool getwindowname "$VENSTER")" == EINDE* ]]; then
-        VRAAG=$VENSTER
-        break
-    fi
-    activeer "$VENSTER"
-    xdotool key Return
-done
-[ -n "$VRAAG" ] || fout "the quit question did not appear"
+}
+tot_de_vraag stop_icoon
 activeer "$VRAAG"
 xdotool key Return    # Ja: show the top ten
 

@@ -92,5 +92,24 @@ wacht_op() {
 activeer() {
     xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null
 }
+# Asks to quit by "$@" until the quit question comes; a word that lands
+# meanwhile brings its message first, which is answered before asking again.
+# The question's window id in VRAAG.
+tot_de_vraag() {
+    local venster
+    VRAAG=""
+    for _ in 1 2 3; do
+        "$@"
+        venster=$(wacht_op "^(EINDE VAN 'TUIMEL'|OEPS)")
+        [ -n "$venster" ] || fout "no question after: $*"
+        if [[ "$(xdotool getwindowname "$venster")" == EINDE* ]]; then
+            VRAAG=$venster
+            return
+        fi
+        activeer "$venster"
+        xdotool key Return
+    done
+    fout "the quit question did not appear"
+}
 klik() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
 leeft() { kill -0 "$SPEL_PID" 2>/dev/null; }
