@@ -188,19 +188,21 @@ void fout(const QString &tekst)
 }
 
 // A folder of our own beside the program, so files go to the same disk as the game's.
-std::unique_ptr<QTemporaryDir> werkMap()
-{
-    auto map = std::make_unique<QTemporaryDir>(QDir(kProgrammaMap).filePath(QStringLiteral("../meting-XXXXXX")));
-    if (!map->isValid() || !QDir(map->path()).mkpath(QStringLiteral("Data")))
-        fout(QStringLiteral("no working folder beside %1").arg(kProgrammaMap));
-    return map;
-}
-
 void schrijf(const QString &pad, const QByteArray &inhoud)
 {
     QFile f(pad);
     if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size())
         fout(QStringLiteral("cannot write %1").arg(pad));
+}
+
+std::unique_ptr<QTemporaryDir> werkMap()
+{
+    auto map = std::make_unique<QTemporaryDir>(QDir(kProgrammaMap).filePath(QStringLiteral("../meting-XXXXXX")));
+    if (!map->isValid() || !QDir(map->path()).mkpath(QStringLiteral("Data")))
+        fout(QStringLiteral("no working folder beside %1").arg(kProgrammaMap));
+    // A portable copy, whose top ten stays in its own Data folder.
+    schrijf(QDir(map->path()).filePath(Paden::draagbaarMerk()), QByteArray());
+    return map;
 }
 
 struct TikCijfers {
@@ -457,9 +459,10 @@ void meetScores()
         const qint64 t = klok.nsecsElapsed();
         {
             const scores::Beurt beurt(spel.omg.paden.scoresBestand());
-            vorm.LeesScores();
+            const bool gelezen = vorm.LeesScores() != scores::Gelezen::Mislukt;
             vorm.VoegScoreIn();
-            vorm.SchrijfScores(beurt);
+            if (gelezen)
+                vorm.SchrijfScores(beurt);
         }
         vorm.LeesScores();
         if (n >= 20)

@@ -2,7 +2,6 @@
 #include "paden.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -12,6 +11,8 @@ bool heeftGegevens(const QDir &d)
     return d.exists(QStringLiteral("Data")) || d.exists(QStringLiteral("Beeld"))
         || d.exists(QStringLiteral("Geluid"));
 }
+
+const QString kScores = QStringLiteral("scores1.dat");
 } // namespace
 
 Paden::Paden(QString programmaMap)
@@ -23,6 +24,23 @@ Paden::Paden(QString programmaMap)
         m_gegevensMap = QDir::cleanPath(gedeeld.absolutePath());
     else
         m_gegevensMap = m_programmaMap;
+
+    // Portable only when it says so and its data lies beside it: whether a
+    // folder happens to be writable (root, a group) decides nothing.
+    m_draagbaar = m_gegevensMap == m_programmaMap && QFileInfo(eigen.filePath(draagbaarMerk())).isFile();
+    if (m_draagbaar) {
+        m_scoresBestand = data(kScores);
+    } else {
+        const QString gebruiker = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        // Without a home there is nowhere to keep it: the writes fail with a warning.
+        m_scoresBestand = gebruiker.isEmpty() ? QString() : QDir(gebruiker).filePath(kScores);
+        m_meegeleverd = data(kScores);
+    }
+}
+
+QString Paden::draagbaarMerk()
+{
+    return QStringLiteral("draagbaar.txt");
 }
 
 QString Paden::beeld(const QString &naam) const
@@ -48,23 +66,9 @@ QString Paden::deuntje(const QString &naam) const
     return geluid(naam);
 }
 
-QString Paden::scoresBestand() const
+QString Paden::scoresLeesBestand() const
 {
-    const QString naam = QStringLiteral("scores1.dat");
-    const QString naastProgramma = data(naam);
-    const QFileInfo dataMap(QFileInfo(naastProgramma).path());
-    // A missing Data folder beside a portable copy is created at the next write.
-    const bool schrijfbaar = dataMap.exists() ? dataMap.isWritable()
-                                              : QFileInfo(m_gegevensMap).isWritable();
-    if (schrijfbaar)
-        return naastProgramma;
-
-    const QString eigenMap = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (eigenMap.isEmpty())
-        return naastProgramma;
-    QDir().mkpath(eigenMap);
-    const QString eigen = QDir(eigenMap).filePath(naam);
-    if (!QFileInfo::exists(eigen) && QFileInfo::exists(naastProgramma))
-        QFile::copy(naastProgramma, eigen);
-    return eigen;
+    if (m_meegeleverd.isEmpty() || QFileInfo::exists(m_scoresBestand) || !QFileInfo::exists(m_meegeleverd))
+        return m_scoresBestand;
+    return m_meegeleverd;
 }

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Where the game finds its files. Everything is relative to the program's own folder:
-// the data folders lie beside it (build folder, portable copy) or, installed, in
-// ../share/tuimel. Tunes are looked for under the working directory first.
+// Where the game finds its files, worked out once, when the game starts.
+// The data folders (Beeld, Geluid, Data) lie beside the program (build folder,
+// portable copy) or, installed, in ../share/tuimel. Tunes are looked for under
+// the working directory first.
+//
+// The game writes only the top ten, and never where it is installed: a copy
+// that keeps its top ten beside itself says so with the file draagbaar.txt
+// beside the program (the build lays one there). Every other game keeps it in
+// the user's own data folder ($XDG_DATA_HOME/tuimel).
 
 #include <QString>
 
@@ -12,9 +18,14 @@ public:
     // in the game; a fixture folder in tests).
     explicit Paden(QString programmaMap);
 
+    // The file beside the program that makes a copy portable.
+    static QString draagbaarMerk();
+
     const QString &programmaMap() const { return m_programmaMap; }
     // The folder that holds Beeld, Geluid and Data.
     const QString &gegevensMap() const { return m_gegevensMap; }
+    // Whether the top ten lies beside the program.
+    bool draagbaar() const { return m_draagbaar; }
 
     QString beeld(const QString &naam) const;
     QString geluid(const QString &naam) const;
@@ -25,11 +36,17 @@ public:
     // working directory).
     QString deuntje(const QString &naam) const;
 
-    // The top-ten file: Data beside the program while that folder can be written,
-    // else the per-user data folder, seeded from the shipped file.
-    QString scoresBestand() const;
+    // The top-ten file the game writes: Data/scores1.dat of a portable copy, else
+    // scores1.dat in the user's data folder (made by the first write).
+    const QString &scoresBestand() const { return m_scoresBestand; }
+    // The file the top ten is read from: the one above once it exists; before
+    // that, a scores1.dat shipped in Data (an administrator's starting table).
+    QString scoresLeesBestand() const;
 
 private:
     QString m_programmaMap;
     QString m_gegevensMap;
+    bool m_draagbaar = false;
+    QString m_scoresBestand;
+    QString m_meegeleverd;
 };

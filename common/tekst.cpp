@@ -170,9 +170,10 @@ bool leesBestand(const QString &path, QByteArray &out, int *foutcode, QString *r
             *reden = f.errorString();
         return false;
     }
-    // The file's real size, not a limit, decides what is set aside for it.
+    // The file's real size, not a limit, decides what is set aside for it. A
+    // file that tells no size (as the kernel's own files) is read up to the limit.
     const bool afgekapt = maxGrootte >= 0 && f.size() > maxGrootte;
-    out = maxGrootte < 0 ? f.readAll() : f.read(qMin(maxGrootte, f.size()));
+    out = maxGrootte < 0 ? f.readAll() : f.read(f.size() > 0 ? qMin(maxGrootte, f.size()) : maxGrootte);
     if (afgekapt) {
         // Cut where the limit fell, not inside a UTF-8 character: a file read
         // in part can still be recognised as UTF-8.

@@ -594,11 +594,16 @@ void frmTuimel::ControleerAntwoord()
             return;
         {
             // Another game may be saving the same top ten: read, insert and
-            // write within one turn, so neither score is lost.
+            // write within one turn, so neither score is lost. A top ten that
+            // could not be read is never replaced by what the table holds.
             const scores::Beurt beurt(m_omg.paden.scoresBestand());
-            LeesScores();
+            const bool gelezen = LeesScores() != scores::Gelezen::Mislukt;
             VoegScoreIn();
-            SchrijfScores(beurt);
+            if (gelezen)
+                SchrijfScores(beurt);
+            else
+                qCWarning(lcBestanden) << "Top ten not saved, since it could not be read; the file stays as it was:"
+                                       << m_omg.paden.scoresBestand();
         }
         LeesScores();
     } else {
@@ -637,10 +642,11 @@ void frmTuimel::ControleerReeks()
     }
 }
 
-void frmTuimel::LeesScores()
+scores::Gelezen frmTuimel::LeesScores()
 {
-    scores::leesScoresBestand(m_omg.paden.scoresBestand(), scoreTabel);
+    const scores::Gelezen gelezen = scores::leesScoresBestand(m_omg.paden.scoresLeesBestand(), scoreTabel);
     m_omg.scoresScherm().toonLijst(scoreTabel);
+    return gelezen;
 }
 
 void frmTuimel::VoegScoreIn()

@@ -57,8 +57,8 @@ public:
     void ControleerAntwoord();
     void ControleerReeks();
 
-    // Top ten.
-    void LeesScores();
+    // Top ten. Whether the file could be read: one that could not is not written.
+    scores::Gelezen LeesScores();
     void VoegScoreIn();
     // Within the turn taken for the read and the insert.
     void SchrijfScores(const scores::Beurt &beurt);

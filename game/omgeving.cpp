@@ -32,7 +32,7 @@ Omgeving::~Omgeving()
 frmScores1 &Omgeving::scoresScherm()
 {
     if (!scores) {
-        scores = new frmScores1(paden.scoresBestand());
+        scores = new frmScores1(paden.scoresLeesBestand());
         QObject::connect(scores.data(), &frmScores1::eindeTonen, scores.data(), [this] { toonEinde(); });
     }
     return *scores;

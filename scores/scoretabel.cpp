@@ -4,17 +4,10 @@
 #include "logboek.h"
 #include "tekst.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
-#include <QThread>
 #include <cmath>
 #include <optional>
-
-#include <unistd.h>
 
 namespace scores {
 
@@ -139,7 +132,7 @@ void leesScores(QByteArrayView bytes, ScoreTabel &tabel)
         if (!lezer.naarVolgendRecord())
             return;
         if (const auto naam = lezer.veld())
-            rij.Naam = tekst::vanCp1252(*naam);
+            rij.Naam = tekst::vanCp1252(naam->first(qMin(naam->size(), MaxNaam)));
         const auto score = lezer.veld();
         if (!score)
             return;
@@ -151,14 +144,19 @@ void leesScores(QByteArrayView bytes, ScoreTabel &tabel)
     }
 }
 
-void leesScoresBestand(const QString &pad, ScoreTabel &tabel)
+Gelezen leesScoresBestand(const QString &pad, ScoreTabel &tabel)
 {
     QByteArray bytes;
     QString reden;
-    if (tekst::leesBestand(pad, bytes, nullptr, &reden))
+    if (tekst::leesBestand(pad, bytes, nullptr, &reden, MaxBestand)) {
         leesScores(bytes, tabel);
-    else if (QFileInfo::exists(pad)) // a missing file is made by the next write
-        qCWarning(lcBestanden) << "Top ten not read, the table keeps what it held:" << pad << reden;
+        return Gelezen::Ja;
+    }
+    // A missing file is made by the next write.
+    if (!QFileInfo::exists(pad))
+        return Gelezen::Ontbreekt;
+    qCWarning(lcBestanden) << "Top ten not read, the table keeps what it held:" << pad << reden;
+    return Gelezen::Mislukt;
 }
 
 QByteArray schrijfScores(const ScoreTabel &tabel)
@@ -179,104 +177,13 @@ QByteArray schrijfScores(const ScoreTabel &tabel)
     return uit;
 }
 
-namespace {
-// A write killed half-way leaves its new file under a temporary name beside the
-// old one (scores1.dat.AbC123). Within a turn nobody else is writing, so what
-// lies there is such a leftover and is cleared away.
-void ruimRestenOp(const QString &pad)
-{
-    const QFileInfo info(pad);
-    QDir map = info.dir();
-    const QStringList resten = map.entryList({info.fileName() + QStringLiteral(".??????")},
-                                             QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &rest : resten)
-        map.remove(rest);
-}
-
-QString slotPad(const QString &pad)
-{
-    return pad + QStringLiteral(".lock");
-}
-
-const char *slotFout(QLockFile::LockError fout)
-{
-    switch (fout) {
-    case QLockFile::NoError: return "no error";
-    case QLockFile::LockFailedError: return "another game holds it";
-    case QLockFile::PermissionError: return "no permission to make the lock file";
-    case QLockFile::UnknownError: return "unknown error";
-    }
-    return "?";
-}
-} // namespace
-
-Beurt::Beurt(const QString &pad, int wachtMs)
-    : m_slot(slotPad(pad))
-{
-    // A save takes milliseconds: a lock this old was left by a game that died
-    // (on this computer a dead game's lock is taken over at once).
-    m_slot.setStaleLockTime(10000);
-    if (!QDir().mkpath(QFileInfo(pad).absolutePath())) {
-        m_reden = QStringLiteral("its folder cannot be made: ") + QFileInfo(pad).absolutePath();
-        return;
-    }
-    QElapsedTimer klok;
-    klok.start();
-    for (;;) {
-        // Polled in short steps: a save takes milliseconds, and QLockFile's own
-        // wait starts at a tenth of a second.
-        m_gekregen = m_slot.tryLock(0);
-        if (m_gekregen || m_slot.error() != QLockFile::LockFailedError || klok.elapsed() >= wachtMs)
-            break;
-        // A game killed while it took its turn can leave the lock without the
-        // name of its process, which Qt would only call stale after ten
-        // seconds. A live game fills it in at once; the removal itself still
-        // leaves alone a lock that a live process holds.
-        qint64 pid = 0;
-        QString machine, programma;
-        const QDateTime gemaakt = QFileInfo(slotPad(pad)).lastModified();
-        if (!m_slot.getLockInfo(&pid, &machine, &programma) && gemaakt.isValid()
-            && gemaakt.msecsTo(QDateTime::currentDateTime()) > 1000)
-            m_slot.removeStaleLockFile();
-        QThread::msleep(2);
-    }
-    if (!m_gekregen)
-        m_reden = QStringLiteral("no turn at ") + slotPad(pad) + QStringLiteral(": ")
-            + QLatin1String(slotFout(m_slot.error()));
-}
-
 bool schrijfScoresBestand(const QString &pad, const ScoreTabel &tabel, const Beurt &beurt)
 {
-    if (!beurt.gekregen()) {
-        qCWarning(lcBestanden) << "Top ten not saved:" << pad << beurt.reden();
-        return false;
-    }
-    QSaveFile bestand(pad);
-    const auto mislukt = [&](const char *wat, const QString &reden) {
-        qCWarning(lcBestanden) << "Top ten not saved:" << pad << wat << reden;
-        bestand.cancelWriting();
-        return false;
-    };
-    if (!bestand.open(QIODevice::WriteOnly))
-        return mislukt("cannot make the new file:", bestand.errorString());
-    const QByteArray bytes = schrijfScores(tabel);
-    if (bestand.write(bytes) != bytes.size())
-        return mislukt("cannot write:", bestand.errorString());
-    // write() only filled a buffer: a full disk or a quota shows when it is
-    // flushed, and the file may take fewer bytes than were handed to it.
-    // QSaveFile's commit would put the short file in place of the old one.
-    if (!bestand.flush())
-        return mislukt("cannot write:", bestand.errorString());
-    if (::fsync(bestand.handle()) != 0)
-        return mislukt("cannot write:", qt_error_string(errno));
-    if (bestand.size() != bytes.size())
-        return mislukt("short write:", QStringLiteral("%1 of %2 bytes").arg(bestand.size()).arg(bytes.size()));
-    if (!bestand.commit()) {
-        qCWarning(lcBestanden) << "Top ten not saved:" << pad << "cannot replace it:" << bestand.errorString();
-        return false;
-    }
-    ruimRestenOp(pad);
-    return true;
+    QString reden;
+    if (bewaren::vervang(pad, schrijfScores(tabel), beurt, &reden))
+        return true;
+    qCWarning(lcBestanden) << "Top ten not saved:" << pad << reden;
+    return false;
 }
 
 bool schrijfScoresBestand(const QString &pad, const ScoreTabel &tabel)
@@ -295,7 +202,7 @@ void voegScoreIn(ScoreTabel &tabel, const QString &naam, double score, double ni
         ++r;
     for (std::size_t k = tabel.size() - 1; k > r; --k)
         tabel[k] = tabel[k - 1];
-    tabel[r] = ScoreRij{naam, score, niveau};
+    tabel[r] = ScoreRij{naam.left(MaxNaam), score, niveau};
 }
 
 double numeriekeWaarde(const QString &tekst)

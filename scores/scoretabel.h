@@ -12,11 +12,13 @@
 // comma or a line end, leading spaces are skipped, a quoted field runs to the
 // next quote. It reads at most ten records; rows it does not reach, and fields a
 // record cut short does not reach, keep what they held. It never fails and reads
-// every byte at most a few times, whatever the input.
+// every byte at most a few times, whatever the input; of a file it reads at
+// most MaxBestand bytes, and of a name at most MaxNaam characters.
+
+#include "bewaren.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QLockFile>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -33,44 +35,43 @@ using ScoreTabel = std::array<ScoreRij, 10>;
 
 namespace scores {
 
+// A name in the table holds at most this many characters (as a word list's
+// entry): a longer one, typed or from a damaged file, is cut there.
+inline constexpr qsizetype MaxNaam = 32;
+// What is read of the file: ten records of the longest name and numbers take
+// under 1 KB; the rest leaves room for the spaces and blank lines of a file
+// edited by hand. A larger file (a damaged one) is read up to here.
+inline constexpr qint64 MaxBestand = 4096;
+
 // Reads records into rows 1.. of the table.
 void leesScores(QByteArrayView bytes, ScoreTabel &tabel);
-// A missing or unreadable file leaves the table as it was; the player is not told.
-void leesScoresBestand(const QString &pad, ScoreTabel &tabel);
+
+enum class Gelezen {
+    Ja,        // read (a file of fewer records too)
+    Ontbreekt, // there is no file yet: the next write makes it
+    Mislukt,   // there is a file, but it could not be read: it must not be replaced
+};
+// A file that is missing or cannot be read leaves the table as it was; the
+// player is not told, a failed read is logged.
+Gelezen leesScoresBestand(const QString &pad, ScoreTabel &tabel);
 
 // The ten records, each ended by CR LF.
 QByteArray schrijfScores(const ScoreTabel &tabel);
-// A turn at the score file. Two games may save the same top ten at once (a
-// portable copy on a shared folder, a double start): each reads, inserts and
-// writes within its own turn, so neither loses the other's score. The turn is a
-// lock file beside the score file (scores1.dat.lock); a lock left by a game that
-// died is taken over once it is stale. Held until the Beurt is destroyed.
-class Beurt {
-public:
-    // Waits at most `wachtMs` for a game that is saving now.
-    explicit Beurt(const QString &pad, int wachtMs = 3000);
-    bool gekregen() const { return m_gekregen; }
-    // Why there is no turn, for the warning of the write that cannot be made.
-    const QString &reden() const { return m_reden; }
+// A turn at the score file (scores1.dat.lock beside it): a read, an insert and
+// a write made within one turn lose no other game's score.
+using Beurt = bewaren::Beurt;
 
-private:
-    QLockFile m_slot;
-    bool m_gekregen = false;
-    QString m_reden;
-};
-
-// Creates the folder when needed and replaces the file in one step (a new file
-// renamed over the old one), and only once every byte of the new file has
+// Replaces the file in one step, and only once every byte of the new file has
 // reached the disk: a full disk or a quota never costs the old top ten. False
 // when nothing was written (the reason goes to the log, the player is not told);
-// the old file then stays as it was. A successful write removes what an earlier,
-// killed write left beside the file.
+// the old file then stays as it was.
 // Within the caller's turn; without it nothing is written.
 bool schrijfScoresBestand(const QString &pad, const ScoreTabel &tabel, const Beurt &beurt);
 // Takes a turn of its own for the one write.
 bool schrijfScoresBestand(const QString &pad, const ScoreTabel &tabel);
 
-// Enters the score when it beats row 10; among equal scores the older entry stays above.
+// Enters the score when it beats row 10; among equal scores the older entry
+// stays above. The name is kept to MaxNaam characters.
 void voegScoreIn(ScoreTabel &tabel, const QString &naam, double score, double niveau);
 
 // The leading decimal number of a text ("12", " -3", "2.5 punten"); 0 when there is none.

@@ -39,8 +39,8 @@ begin() {
     if [ -f "$PROGRAMMA_MAP/tuimel-klank.so" ]; then
         cp "$PROGRAMMA_MAP/tuimel-klank.so" "$WERK/spel/" || fout "the audio module could not be copied"
     fi
-    cp -r "$PROGRAMMA_MAP/Beeld" "$PROGRAMMA_MAP/Geluid" "$PROGRAMMA_MAP/Data" "$WERK/spel/" \
-        || fout "no Beeld, Geluid or Data beside the program"
+    cp -r "$PROGRAMMA_MAP/Beeld" "$PROGRAMMA_MAP/Geluid" "$PROGRAMMA_MAP/Data" "$PROGRAMMA_MAP/draagbaar.txt" \
+        "$WERK/spel/" || fout "no Beeld, Geluid, Data or draagbaar.txt beside the program"
     rm -f "$WERK/spel/Data/scores1.dat"
     printf '"%s"\r\n' "$WOORD" >"$WERK/spel/Data/woord7.dat"
 

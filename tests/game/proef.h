@@ -24,6 +24,8 @@ struct Proef {
         d.mkpath(QStringLiteral("Beeld"));
         d.mkpath(QStringLiteral("Geluid"));
         d.mkpath(QStringLiteral("Data"));
+        // A portable copy: the top ten stays in its Data folder.
+        schrijf(Paden::draagbaarMerk(), QByteArray());
         schrijf(QStringLiteral("Geluid/boing.wav"), "BOING");
         schrijf(QStringLiteral("Geluid/goed.wav"), "GOED");
         schrijf(QStringLiteral("Geluid/fout.wav"), "FOUT");

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the game finds its data and keeps the top ten, in a portable copy and
-// installed (bin/ beside share/tuimel), and when the Data folder is read-only.
+// Where the game finds its data and keeps the top ten: beside a portable copy,
+// which says so, and otherwise in the user's own folder, never where the game
+// is installed (bin/ beside share/tuimel), whoever may write there.
 
 #include "paden.h"
 #include "scoretabel.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -39,21 +41,17 @@ private slots:
 
     void gegevensNaastProgrammaOfGedeeld_data();
     void gegevensNaastProgrammaOfGedeeld();
-    void scoresNaastProgrammaZolangSchrijfbaar_data();
-    void scoresNaastProgrammaZolangSchrijfbaar();
-    void alleenLezenDataGaatNaarEigenMapMetMeegeleverdeStand();
-    void eigenStandWordtNietOverschreven();
-    void alleenLezenZonderMeegeleverdBestandBegintLeeg();
+    void topTienAlleenNaastDraagbaarProgramma_data();
+    void topTienAlleenNaastDraagbaarProgramma();
+    void meegeleverdeStandIsBeginVanEigenStand();
+    void eigenStandGaatVoorMeegeleverde();
 
 private:
     // An installed tree: <root>/bin (the program's folder) and <root>/share/tuimel/Data.
     QString installeer(bool metScores);
-    // Makes Data read-only; false when this user may write there anyway (root).
-    bool maakAlleenLezen(const QString &dataMap);
 
     std::unique_ptr<QTemporaryDir> m_boom;
     QTemporaryDir m_thuis;
-    QString m_alleenLezen;
 };
 
 void tst_ScoresPlaats::initTestCase()
@@ -74,9 +72,6 @@ void tst_ScoresPlaats::init()
 
 void tst_ScoresPlaats::cleanup()
 {
-    if (!m_alleenLezen.isEmpty())
-        QFile::setPermissions(m_alleenLezen, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    m_alleenLezen.clear();
     m_boom.reset();
 }
 
@@ -89,13 +84,6 @@ QString tst_ScoresPlaats::installeer(bool metScores)
     if (metScores)
         maakBestand(boom.filePath(QStringLiteral("share/tuimel/Data/scores1.dat")), kMeegeleverd);
     return boom.filePath(QStringLiteral("bin"));
-}
-
-bool tst_ScoresPlaats::maakAlleenLezen(const QString &dataMap)
-{
-    QFile::setPermissions(dataMap, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
-    m_alleenLezen = dataMap;
-    return !QFileInfo(dataMap).isWritable();
 }
 
 void tst_ScoresPlaats::gegevensNaastProgrammaOfGedeeld_data()
@@ -126,89 +114,97 @@ void tst_ScoresPlaats::gegevensNaastProgrammaOfGedeeld()
     QCOMPARE(QDir::cleanPath(paden.beeld(QStringLiteral("loch1.jpg"))), gegevens + "/Beeld/loch1.jpg");
 }
 
-void tst_ScoresPlaats::scoresNaastProgrammaZolangSchrijfbaar_data()
+void tst_ScoresPlaats::topTienAlleenNaastDraagbaarProgramma_data()
 {
-    QTest::addColumn<bool>("metData");
-    QTest::newRow("Data folder present") << true;
-    QTest::newRow("Data folder missing, made at the first write") << false;
+    QTest::addColumn<QStringList>("mappen");
+    QTest::addColumn<bool>("merk");
+    QTest::addColumn<bool>("naastProgramma");
+
+    QTest::newRow("portable copy") << QStringList{"bin/Data"} << true << true;
+    QTest::newRow("portable copy, Data made at the first write") << QStringList{"bin/Beeld"} << true << true;
+    QTest::newRow("data beside the program, no mark (a copy in /opt)") << QStringList{"bin/Data"} << false << false;
+    // Root may write anywhere, and a group may own the folder: neither makes
+    // the installed game write into its own files.
+    QTest::newRow("installed, its Data writable") << QStringList{"bin", "share/tuimel/Data"} << false << false;
+    QTest::newRow("installed, a mark beside the program") << QStringList{"bin", "share/tuimel/Data"} << true
+                                                          << false;
 }
 
-void tst_ScoresPlaats::scoresNaastProgrammaZolangSchrijfbaar()
+void tst_ScoresPlaats::topTienAlleenNaastDraagbaarProgramma()
 {
-    QFETCH(bool, metData);
+    QFETCH(QStringList, mappen);
+    QFETCH(bool, merk);
+    QFETCH(bool, naastProgramma);
     const QDir boom(m_boom->path());
-    QVERIFY(boom.mkpath(metData ? QStringLiteral("bin/Data") : QStringLiteral("bin/Beeld")));
+    for (const QString &m : mappen)
+        QVERIFY(boom.mkpath(m));
+    if (merk)
+        QVERIFY(maakBestand(boom.filePath(QStringLiteral("bin/") + Paden::draagbaarMerk()), QByteArray()));
+    const QString eigen =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("scores1.dat"));
     const Paden paden(boom.filePath(QStringLiteral("bin")));
-
-    const QString pad = paden.scoresBestand();
-    QCOMPARE(QDir::cleanPath(pad), QDir::cleanPath(boom.filePath(QStringLiteral("bin/Data/scores1.dat"))));
+    QCOMPARE(paden.draagbaar(), naastProgramma);
+    const QString verwacht =
+        naastProgramma ? QDir::cleanPath(boom.filePath(QStringLiteral("bin/Data/scores1.dat"))) : eigen;
+    QCOMPARE(QDir::cleanPath(paden.scoresBestand()), verwacht);
+    // Working the paths out makes no folder and copies no file.
+    QVERIFY(!QFileInfo::exists(QFileInfo(eigen).path()));
 
     ScoreTabel tabel{};
     scores::voegScoreIn(tabel, QStringLiteral("Pim"), 3, 1);
-    QVERIFY(scores::schrijfScoresBestand(pad, tabel));
+    QVERIFY(scores::schrijfScoresBestand(paden.scoresBestand(), tabel));
     ScoreTabel terug{};
-    scores::leesScoresBestand(pad, terug);
+    QCOMPARE(scores::leesScoresBestand(verwacht, terug), scores::Gelezen::Ja);
     QCOMPARE(terug[0].Naam, QStringLiteral("Pim"));
-    // A portable copy leaves the per-user folder alone.
-    QVERIFY(!QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    if (naastProgramma) {
+        // A portable copy leaves the per-user folder alone.
+        QVERIFY(!QFileInfo::exists(QFileInfo(eigen).path()));
+    } else {
+        // Nothing was written where the game lies.
+        QDirIterator alles(m_boom->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (alles.hasNext()) {
+            const QString f = alles.next();
+            QVERIFY2(f.endsWith(QStringLiteral("woord7.dat")) || f.endsWith(Paden::draagbaarMerk()), qPrintable(f));
+        }
+    }
 }
 
-void tst_ScoresPlaats::alleenLezenDataGaatNaarEigenMapMetMeegeleverdeStand()
+void tst_ScoresPlaats::meegeleverdeStandIsBeginVanEigenStand()
 {
     const QString bin = installeer(true);
-    const QString dataMap = QDir(m_boom->path()).filePath(QStringLiteral("share/tuimel/Data"));
-    if (!maakAlleenLezen(dataMap))
-        QSKIP("this user may write in a read-only folder (root); the unprivileged run covers it");
-
+    const QString meegeleverd = QDir(m_boom->path()).filePath(QStringLiteral("share/tuimel/Data/scores1.dat"));
     const Paden paden(bin);
-    const QString eigenMap = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QString pad = paden.scoresBestand();
-    QCOMPARE(pad, QDir(eigenMap).filePath(QStringLiteral("scores1.dat")));
-    QCOMPARE(lees(pad), kMeegeleverd);
+    const QString eigen = paden.scoresBestand();
+    QCOMPARE(eigen, QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                        .filePath(QStringLiteral("scores1.dat")));
 
+    // Until the player has a top ten of their own, the shipped one is read.
+    QCOMPARE(paden.scoresLeesBestand(), meegeleverd);
     ScoreTabel tabel{};
-    scores::leesScoresBestand(pad, tabel);
+    QCOMPARE(scores::leesScoresBestand(paden.scoresLeesBestand(), tabel), scores::Gelezen::Ja);
     scores::voegScoreIn(tabel, QStringLiteral("Pim"), 12, 3);
     QVERIFY(scores::schrijfScoresBestand(paden.scoresBestand(), tabel));
 
+    QCOMPARE(paden.scoresLeesBestand(), eigen);
     ScoreTabel terug{};
-    scores::leesScoresBestand(paden.scoresBestand(), terug);
+    QCOMPARE(scores::leesScoresBestand(paden.scoresLeesBestand(), terug), scores::Gelezen::Ja);
     QCOMPARE(terug[0].Naam, QStringLiteral("Pim"));
     QCOMPARE(terug[1].Naam, QStringLiteral("Meegeleverd"));
-    QCOMPARE(lees(QDir(dataMap).filePath(QStringLiteral("scores1.dat"))), kMeegeleverd);
+    QCOMPARE(lees(meegeleverd), kMeegeleverd);
 }
 
-void tst_ScoresPlaats::eigenStandWordtNietOverschreven()
+void tst_ScoresPlaats::eigenStandGaatVoorMeegeleverde()
 {
     const QString bin = installeer(true);
-    const QString dataMap = QDir(m_boom->path()).filePath(QStringLiteral("share/tuimel/Data"));
-    if (!maakAlleenLezen(dataMap))
-        QSKIP("this user may write in a read-only folder (root); the unprivileged run covers it");
-
     const QString eigen =
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("scores1.dat"));
     const QByteArray eigenStand = "\"Eigen\",20,4\r\n";
     QVERIFY(maakBestand(eigen, eigenStand));
 
-    QCOMPARE(Paden(bin).scoresBestand(), eigen);
+    const Paden paden(bin);
+    QCOMPARE(paden.scoresBestand(), eigen);
+    QCOMPARE(paden.scoresLeesBestand(), eigen);
     QCOMPARE(lees(eigen), eigenStand);
-}
-
-void tst_ScoresPlaats::alleenLezenZonderMeegeleverdBestandBegintLeeg()
-{
-    const QString bin = installeer(false);
-    const QString dataMap = QDir(m_boom->path()).filePath(QStringLiteral("share/tuimel/Data"));
-    if (!maakAlleenLezen(dataMap))
-        QSKIP("this user may write in a read-only folder (root); the unprivileged run covers it");
-
-    const QString pad = Paden(bin).scoresBestand();
-    QVERIFY(QFileInfo(QFileInfo(pad).path()).isDir());
-    QVERIFY(!QFileInfo::exists(pad));
-
-    ScoreTabel tabel{};
-    scores::voegScoreIn(tabel, QStringLiteral("Pim"), 1, 1);
-    QVERIFY(scores::schrijfScoresBestand(pad, tabel));
-    QVERIFY(!QFileInfo::exists(QDir(dataMap).filePath(QStringLiteral("scores1.dat"))));
 }
 
 QTEST_GUILESS_MAIN(tst_ScoresPlaats)

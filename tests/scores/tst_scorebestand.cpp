@@ -5,7 +5,9 @@
 #include "scoretabel.h"
 #include "tabelhulp.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
@@ -37,6 +39,11 @@ private slots:
     void volleSchijfLaatOudeStaan();
     void volleTmpfsLaatOudeStaan();
     void zonderBeurtWordtNietsGeschreven();
+    void groteRommelWordtKleinGelezenEnGeschreven();
+    void andereBestandenNaastDeTopTienBlijven_data();
+    void andereBestandenNaastDeTopTienBlijven();
+    void eenMislukteLeesIsGeenOntbrekendBestand_data();
+    void eenMislukteLeesIsGeenOntbrekendBestand();
 };
 
 namespace {
@@ -228,6 +235,10 @@ void TstScoreBestand::namenKomenTerug_data()
     QTest::newRow("double quote becomes apostrophe") << "Jan \"Joop\" Smit" << "Jan 'Joop' Smit";
     QTest::newRow("outside Windows-1252 becomes ?") << QString::fromUtf8("\u0141ukasz \u4E2D") << "?ukasz ?";
     QTest::newRow("empty") << "" << "";
+    // A name in a file is kept to what a name can be, whatever a hand or a
+    // crash left there.
+    QTest::newRow("32 characters") << QString(32, QLatin1Char('n')) << QString(32, QLatin1Char('n'));
+    QTest::newRow("longer, cut to 32") << QString(300, QLatin1Char('n')) << QString(32, QLatin1Char('n'));
 }
 
 void TstScoreBestand::namenKomenTerug()
@@ -426,7 +437,8 @@ void TstScoreBestand::zonderBeurtWordtNietsGeschreven()
     // old one and is not touched.
     const scores::Beurt ander(pad);
     QVERIFY(ander.gekregen());
-    const QString zijnNieuwe = pad + QStringLiteral(".AbC123");
+    QString zijnNieuwe = bewaren::restPatroon(pad);
+    zijnNieuwe.replace(QStringLiteral("XXXXXX"), QStringLiteral("AbC123"));
     QVERIFY(schrijf(zijnNieuwe, "half"));
 
     ScoreTabel nieuw = vorigeTabel();
@@ -437,6 +449,106 @@ void TstScoreBestand::zonderBeurtWordtNietsGeschreven()
     QVERIFY(!scores::schrijfScoresBestand(pad, nieuw, wacht));
     QCOMPARE(lees(pad), oudeBytes);
     QCOMPARE(lees(zijnNieuwe), QByteArray("half"));
+}
+
+void TstScoreBestand::groteRommelWordtKleinGelezenEnGeschreven()
+{
+    // A file of zero bytes left by a crash: 200 MB, one field without end.
+    QTemporaryDir map;
+    QVERIFY(map.isValid());
+    QVERIFY(QDir(map.path()).mkdir(QStringLiteral("Data")));
+    const QString pad = map.filePath(QStringLiteral("Data/scores1.dat"));
+    {
+        QFile f(pad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(200LL * 1024 * 1024)); // sparse: no disk is filled
+    }
+
+    ScoreTabel tabel{};
+    QCOMPARE(scores::leesScoresBestand(pad, tabel), scores::Gelezen::Ja);
+    QCOMPARE(tabel[0].Naam.size(), scores::MaxNaam);
+    scores::voegScoreIn(tabel, QStringLiteral("vriendje"), 3, 1);
+    QVERIFY(scores::schrijfScoresBestand(pad, tabel));
+    // Written back as ten short records, not as the 200 MB it was.
+    QVERIFY2(QFileInfo(pad).size() < 1024, qPrintable(QString::number(QFileInfo(pad).size())));
+    ScoreTabel terug{};
+    QCOMPARE(scores::leesScoresBestand(pad, terug), scores::Gelezen::Ja);
+    QCOMPARE(beschrijf(terug), beschrijf(tabel));
+}
+
+void TstScoreBestand::andereBestandenNaastDeTopTienBlijven_data()
+{
+    QTest::addColumn<QString>("naam");     // beside scores1.dat
+    QTest::addColumn<bool>("inDezeBeurt"); // made during the save's turn, or an hour before
+    QTest::addColumn<bool>("blijft");
+
+    QTest::newRow("a grown-up's copy") << "scores1.dat.backup" << false << true;
+    QTest::newRow("six characters after the name") << "scores1.dat.kopie1" << false << true;
+    QTest::newRow("a name another program makes") << "scores1.dat.AbC123" << false << true;
+    QTest::newRow("a killed save's new file") << "scores1.dat.nieuw-AbC123" << false << false;
+    QTest::newRow("a save's new file made during this turn") << "scores1.dat.nieuw-AbC123" << true << true;
+    QTest::newRow("one character more than a save makes") << "scores1.dat.nieuw-AbC1234" << false << true;
+}
+
+void TstScoreBestand::andereBestandenNaastDeTopTienBlijven()
+{
+    QFETCH(QString, naam);
+    QFETCH(bool, inDezeBeurt);
+    QFETCH(bool, blijft);
+
+    QTemporaryDir map;
+    QVERIFY(map.isValid());
+    const QString pad = map.filePath(QStringLiteral("scores1.dat"));
+    QVERIFY(scores::schrijfScoresBestand(pad, vorigeTabel()));
+    const QString ander = map.filePath(naam);
+    const auto maakAnder = [&] {
+        QFile f(ander);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("eigen") == 5 && f.flush());
+        if (!inDezeBeurt)
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    };
+
+    ScoreTabel nieuw = vorigeTabel();
+    scores::voegScoreIn(nieuw, QStringLiteral("vriendje"), 5000, 4);
+    if (!inDezeBeurt)
+        maakAnder();
+    const scores::Beurt beurt(pad);
+    QVERIFY(beurt.gekregen());
+    if (inDezeBeurt) {
+        QTest::qSleep(20); // a clock that counts in coarse steps still sees it as later
+        maakAnder();
+    }
+    QVERIFY(scores::schrijfScoresBestand(pad, nieuw, beurt));
+    QCOMPARE(lees(pad), scores::schrijfScores(nieuw));
+    QCOMPARE(QFileInfo::exists(ander), blijft);
+    if (blijft)
+        QCOMPARE(lees(ander), QByteArray("eigen"));
+}
+
+void TstScoreBestand::eenMislukteLeesIsGeenOntbrekendBestand_data()
+{
+    QTest::addColumn<QString>("soort");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("a read that fails with EIO") << "eio";
+}
+
+void TstScoreBestand::eenMislukteLeesIsGeenOntbrekendBestand()
+{
+    QFETCH(QString, soort);
+    QTemporaryDir map;
+    QVERIFY(map.isValid());
+    const QString pad = map.filePath(QStringLiteral("scores1.dat"));
+    if (soort == QLatin1String("eio")) {
+        // The kernel answers a read of this process's memory at address 0 with
+        // EIO, as a failing disk or network share does.
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), pad));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Top ten not read")));
+    }
+    ScoreTabel tabel = vorigeTabel();
+    const scores::Gelezen verwacht =
+        soort == QLatin1String("eio") ? scores::Gelezen::Mislukt : scores::Gelezen::Ontbreekt;
+    QCOMPARE(scores::leesScoresBestand(pad, tabel), verwacht);
+    QCOMPARE(beschrijf(tabel), beschrijf(vorigeTabel()));
 }
 
 QTEST_GUILESS_MAIN(TstScoreBestand)

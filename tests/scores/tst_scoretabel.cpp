@@ -46,6 +46,11 @@ void TstScoreTabel::nieuweScoreKomtOpZijnPlaats_data()
     QTest::newRow("new best on a full table pushes row 10 out") << kVol << "x|11|2"
         << QStringList{"x|11|2", "a|10|1", "b|9|1", "c|8|1", "d|7|1", "e|6|1", "f|5|1", "g|4|1",
                        "h|3|1", "i|2|1"};
+    const QString naam32 = QStringLiteral("Annemarie-Josephine van Ommeren ");
+    QTest::newRow("a name of 32 enters whole") << QStringList{} << naam32 + "|2|1"
+                                               << QStringList{naam32 + "|2|1"};
+    QTest::newRow("a longer name enters cut to 32") << QStringList{} << naam32 + "tot Oosterwolde|2|1"
+                                                    << QStringList{naam32 + "|2|1"};
     QTest::newRow("just above row 10 replaces it") << kVol << "x|1.5|2"
         << QStringList{"a|10|1", "b|9|1", "c|8|1", "d|7|1", "e|6|1", "f|5|1", "g|4|1", "h|3|1",
                        "i|2|1", "x|1.5|2"};
