@@ -72,3 +72,8 @@ QString Paden::scoresLeesBestand() const
         return m_scoresBestand;
     return m_meegeleverd;
 }
+
+QString Paden::naastScores(const QString &bestandsnaam) const
+{
+    return QFileInfo(m_scoresBestand).dir().filePath(bestandsnaam);
+}

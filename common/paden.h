@@ -42,6 +42,8 @@ public:
     // The file the top ten is read from: the one above once it exists; before
     // that, a scores1.dat shipped in Data (an administrator's starting table).
     QString scoresLeesBestand() const;
+    // A file beside the top ten (the top ten of a grown-up's own list).
+    QString naastScores(const QString &bestandsnaam) const;
 
 private:
     QString m_programmaMap;

@@ -4,6 +4,7 @@
 #include "afsluiten.h"
 #include "builtin.h"
 #include "dialogen.h"
+#include "eigenlijst.h"
 #include "frmgebruik.h"
 #include "frmhelp.h"
 #include "frmmuziek.h"
@@ -292,7 +293,22 @@ void frmTuimel::ZetBeginstand()
     m_tikInterval = instellingen->snel() ? 15 : 40;
     for (QTimer *t : tmrWoord)
         t->setInterval(m_tikInterval);
-    txtNiveau = QString::number(LetterKeuze);
+    // An own list is level 5: it holds words of any length, past the four
+    // length levels, and its top ten is a file of its own.
+    EigenKeuze = instellingen->eigenLijst();
+    txtNiveau = EigenKeuze ? QStringLiteral("5") : QString::number(LetterKeuze);
+    m_ronde.begin();
+    m_eigenWoorden.clear();
+    if (const QString lijst = EigenKeuze ? EigenKeuze->naam : QString();
+        topTienBestand() != m_omg.topTienPad || lijst != m_omg.topTienLijst) {
+        // Another top ten from now on: the table and the hidden scores screen
+        // start again from its file.
+        m_omg.topTienPad = topTienBestand();
+        m_omg.topTienLijst = lijst;
+        scoreTabel = ScoreTabel{};
+        if (m_omg.scores && !m_omg.scores->isVisible())
+            delete m_omg.scores.data();
+    }
 
     Toetsen = 0;
     WoordValt = false;
@@ -385,12 +401,17 @@ void frmTuimel::NieuweOefening()
     StartKolom = m_omg.toeval.trek(7);
     woordLinks = val::StartKolommen[std::size_t(StartKolom - 1)];
 
-    QPointer<frmTuimel> zelf(this);
-    WoordLijst &lijst = woordLijsten[std::size_t(LetterKeuze - 1)];
-    lijst.LeesWoorden(m_omg.paden, m_omg.dialogen, this);
-    if (!zelf)
-        return;
-    Woord = lijst.KiesWoord(m_omg.toeval);
+    if (EigenKeuze) {
+        if (!KiesEigenWoord())
+            return;
+    } else {
+        QPointer<frmTuimel> zelf(this);
+        WoordLijst &lijst = woordLijsten[std::size_t(LetterKeuze - 1)];
+        lijst.LeesWoorden(m_omg.paden, m_omg.dialogen, this);
+        if (!zelf)
+            return;
+        Woord = lijst.KiesWoord(m_omg.toeval);
+    }
     for (int k = 0; k < 12; ++k)
         txtLetter[std::size_t(k)] = k < Woord.size() ? QString(Woord.at(k)) : QString();
 
@@ -583,7 +604,8 @@ void frmTuimel::ControleerAntwoord()
         speel(GeluidGoed);
         imgControle->zetBeeld(imgGoed->bron());
         imgControle->show();
-        Punten += punten(LetterKeuze, instellingen->snel());
+        Punten += EigenKeuze ? puntenVoorLengte(Woord.size(), instellingen->snel())
+                             : punten(LetterKeuze, instellingen->snel());
         lblScore->setText(QString::number(Punten));
         m_omg.dialogen.bericht(this, QStringLiteral("PRIMA ZO !"),
                                tekst::regels({QStringLiteral("Je hebt het woord JUIST ingetikt."), QString(),
@@ -596,14 +618,14 @@ void frmTuimel::ControleerAntwoord()
             // Another game may be saving the same top ten: read, insert and
             // write within one turn, so neither score is lost. A top ten that
             // could not be read is never replaced by what the table holds.
-            const scores::Beurt beurt(m_omg.paden.scoresBestand());
+            const scores::Beurt beurt(topTienBestand());
             const bool gelezen = LeesScores() != scores::Gelezen::Mislukt;
             VoegScoreIn();
             if (gelezen)
                 SchrijfScores(beurt);
             else
                 qCWarning(lcBestanden) << "Top ten not saved, since it could not be read; the file stays as it was:"
-                                       << m_omg.paden.scoresBestand();
+                                       << topTienBestand();
         }
         LeesScores();
     } else {
@@ -644,7 +666,7 @@ void frmTuimel::ControleerReeks()
 
 scores::Gelezen frmTuimel::LeesScores()
 {
-    const scores::Gelezen gelezen = scores::leesScoresBestand(m_omg.paden.scoresLeesBestand(), scoreTabel);
+    const scores::Gelezen gelezen = scores::leesScoresBestand(topTienLeesBestand(), scoreTabel);
     m_omg.scoresScherm().toonLijst(scoreTabel);
     return gelezen;
 }
@@ -657,12 +679,80 @@ void frmTuimel::VoegScoreIn()
 
 void frmTuimel::SchrijfScores(const scores::Beurt &beurt)
 {
-    scores::schrijfScoresBestand(m_omg.paden.scoresBestand(), scoreTabel, beurt);
+    scores::schrijfScoresBestand(topTienBestand(), scoreTabel, beurt);
+}
+
+QString frmTuimel::topTienBestand() const
+{
+    if (!EigenKeuze)
+        return m_omg.paden.scoresBestand();
+    return m_omg.paden.naastScores(QStringLiteral("scores-") + eigenlijst::veiligeNaam(EigenKeuze->naam)
+                                   + QStringLiteral(".dat"));
+}
+
+QString frmTuimel::topTienLeesBestand() const
+{
+    return EigenKeuze ? topTienBestand() : m_omg.paden.scoresLeesBestand();
+}
+
+QList<InstellingenPaneel::EigenLijst> frmTuimel::EigenLijsten() const
+{
+    QList<InstellingenPaneel::EigenLijst> lijsten;
+    if (m_omg.missers && m_omg.missers(m_omg.SpelerNaam).size() >= MinMissers)
+        lijsten.append({QStringLiteral("mijn missers"), QString(), true});
+    for (const eigenlijst::Lijst &l : eigenlijst::zoek(m_omg.woordlijstMappen, m_omg.eigenWoordlijstMap)) {
+        eigenlijst::Inhoud inhoud;
+        // A list without a word the game can play is not offered.
+        if (eigenlijst::lees(l.pad, inhoud) && !inhoud.woorden.isEmpty())
+            lijsten.append({l.naam, l.pad, false});
+    }
+    return lijsten;
+}
+
+bool frmTuimel::KiesEigenWoord()
+{
+    QStringList woorden;
+    if (EigenKeuze->missers) {
+        if (m_omg.missers)
+            woorden = m_omg.missers(m_omg.SpelerNaam);
+    } else {
+        eigenlijst::Inhoud inhoud;
+        QString reden;
+        if (eigenlijst::lees(EigenKeuze->pad, inhoud, &reden))
+            woorden = inhoud.woorden;
+        else
+            qCWarning(lcBestanden) << "Own word list not read:" << EigenKeuze->pad << reden;
+        if (inhoud.afgekapt)
+            qCWarning(lcBestanden) << "Own word list longer than" << eigenlijst::MaxRegels << "lines or"
+                                   << eigenlijst::MaxBytes << "bytes; the rest is not played:" << EigenKeuze->pad;
+    }
+    if (woorden.isEmpty() && !m_eigenWoorden.isEmpty()) {
+        // Read again at every exercise, like the length lists; a list that has
+        // just gone bad does not end the series.
+        qCWarning(lcBestanden) << "Own word list gives no words now; the series goes on with its words of before:"
+                               << EigenKeuze->naam;
+        woorden = m_eigenWoorden;
+    }
+    m_eigenWoorden = woorden;
+    if (woorden.isEmpty()) {
+        Woord.clear();
+        QPointer<frmTuimel> zelf(this);
+        m_omg.dialogen.bericht(this, QStringLiteral("Tuimel"),
+                               tekst::regels({QStringLiteral("De woordlijst '") + EigenKeuze->naam
+                                                  + QStringLiteral("' heeft geen woorden die Tuimel kan gebruiken."),
+                                              QStringLiteral("Kijk ze na in 'Tuimel - eigen woorden'.")}),
+                               Icoon::Kritiek);
+        return !zelf.isNull();
+    }
+    Woord = m_ronde.volgende(woorden, m_omg.toeval);
+    return true;
 }
 
 void frmTuimel::imgInstellen_Click()
 {
     Pauzeer();
+    // A list a grown-up made while the game ran is offered too.
+    instellingen->zetEigenLijsten(EigenLijsten());
     instellingen->toon();
 }
 

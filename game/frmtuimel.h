@@ -8,7 +8,9 @@
 // The thirteen leg timers run one at a time; a pause holds the word on whatever
 // leg it is and a resume continues that leg from where the word stood.
 
+#include "instellingen.h"
 #include "regels.h"
+#include "ronde.h"
 #include "scoretabel.h"
 #include "twips.h"
 #include "woordlijst.h"
@@ -17,13 +19,13 @@
 #include <QElapsedTimer>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
 class IconBalk;
-class InstellingenPaneel;
 class MuziekKeuze;
 class Plaatje;
 struct Omgeving;
@@ -56,6 +58,13 @@ public:
     void cmdControleer_Click();
     void ControleerAntwoord();
     void ControleerReeks();
+
+    // The lists the settings panel offers beside the word lengths: a grown-up's
+    // own lists that hold a word the game can play, and the player's missed
+    // words once there are enough of them.
+    QList<InstellingenPaneel::EigenLijst> EigenLijsten() const;
+    // At least this many missed words make a list of their own.
+    static constexpr int MinMissers = 5;
 
     // Top ten. Whether the file could be read: one that could not is not written.
     scores::Gelezen LeesScores();
@@ -97,6 +106,8 @@ public:
     bool WoordValt = false;
     ScoreTabel scoreTabel{};
     std::array<WoordLijst, 4> woordLijsten;
+    // The own list of this series, when one is played in place of a word length.
+    std::optional<InstellingenPaneel::EigenLijst> EigenKeuze;
 
     // Where the word stands, in twips.
     double woordLinks = 5520;
@@ -148,6 +159,12 @@ private:
     void zetWoordPlaats();
     // The line that tells a held word waits for a click on the form.
     void toonWachten();
+    // Draws the word of an exercise from the own list, read again; false when
+    // the form went away behind the message of a list without words.
+    bool KiesEigenWoord();
+    // The top ten of what is played now: the file written and the file read.
+    QString topTienBestand() const;
+    QString topTienLeesBestand() const;
     void startValKlok();
     // Milliseconds until the fall's next tick is due (0 .. one interval); ticks
     // missed while the program was held are dropped.
@@ -159,6 +176,10 @@ private:
 
     Omgeving &m_omg;
     int m_gepauzeerdBeen = 0;
+    // A short list is drawn in shuffled rounds; the words of its last good
+    // read carry a series over a moment the file cannot be read.
+    Ronde m_ronde;
+    QStringList m_eigenWoorden;
     // The fall keeps one rhythm over all thirteen legs: ticks are due at whole
     // intervals after the clock was (re)started, whichever timer delivers them.
     // A leg timer's interval differs from m_tikInterval only while it makes up

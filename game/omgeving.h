@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -44,6 +45,16 @@ struct Omgeving {
 
     // Set once by the name dialog.
     QString SpelerNaam;
+    // Where a grown-up's own word lists lie, in order of precedence, and the
+    // folder of them the user may change (see eigenlijst.h).
+    QStringList woordlijstMappen;
+    QString eigenWoordlijstMap;
+    // The words the player still has to practise; empty without records.
+    std::function<QStringList(const QString &speler)> missers;
+    // The top ten of what is played now: its file and, for an own list, its
+    // name (empty: the top ten of the word lengths, scores1.dat).
+    QString topTienPad;
+    QString topTienLijst;
     // The game form's scale, kept for the windows that come after it.
     double schaal = 1.0;
 

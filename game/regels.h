@@ -47,6 +47,13 @@ QString draai(const QString &t);
 
 // Points for a right answer: 1 to 4 by word length, one more with fast fall.
 constexpr int punten(int letterKeuze, bool snel) { return letterKeuze + (snel ? 1 : 0); }
+// A word of a grown-up's own list earns what a word of its length earns in the
+// length lists: up to 7 characters 1, 8 two, 9 three, 10 or more four.
+constexpr int puntenVoorLengte(qsizetype tekens, bool snel)
+{
+    const int keuze = tekens <= 7 ? 1 : tekens >= 10 ? 4 : int(tekens) - 6;
+    return punten(keuze, snel);
+}
 
 // Breaks `tekst` before every word that would cross `breedte`. Spaces keep their
 // width and are never collapsed; the spaces before a broken word end the line above.

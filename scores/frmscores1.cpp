@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmscores1.h"
 
+#include "tekst.h"
+
 #include "twips.h"
 #include "vormhulp.h"
 
@@ -67,13 +69,14 @@ QLabel *label(QWidget *ouder, const char *naam, const QString &tekst, const QRec
 
 } // namespace
 
-frmScores1::frmScores1(QString scoresPad, QWidget *ouder)
+frmScores1::frmScores1(QString scoresPad, const QString &lijstNaam, QWidget *ouder)
     : QWidget(ouder, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_scoresPad(std::move(scoresPad))
 {
     setObjectName(QStringLiteral("frmScores1"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("  TUIMEL  -  DE  TOP  10"));
+    setWindowTitle(QStringLiteral("  TUIMEL  -  DE  TOP  10")
+                   + (lijstNaam.isEmpty() ? QString() : QStringLiteral("  -  ") + tekst::eenRegel(lijstNaam)));
     setFixedSize(tw(kOntwerp.width()), tw(kOntwerp.height()));
     setAutoFillBackground(true);
     QPalette vorm = palette();

@@ -21,7 +21,9 @@ class QStyle;
 class frmScores1 : public QWidget {
     Q_OBJECT
 public:
-    explicit frmScores1(QString scoresPad, QWidget *ouder = nullptr);
+    // lijstNaam: the name of a grown-up's own list whose top ten this is (shown in
+    // the title); empty for the top ten of the word lengths.
+    explicit frmScores1(QString scoresPad, const QString &lijstNaam = QString(), QWidget *ouder = nullptr);
 
     void ToonScores();
     // Lays the screen out at `voorkeur` (the game form's scale), or smaller if it

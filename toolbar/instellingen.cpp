@@ -5,19 +5,22 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace {
 const QColor kGeel(0xFF, 0xFF, 0xC0);
 
-QGroupBox *maakFrame(QWidget *vorm, const char *naam, const QString &titel, int top, int hoogte)
+QGroupBox *maakFrame(QWidget *vorm, const char *naam, const QString &titel, int top, int hoogte, int links = 1560,
+                     int breedte = 3135)
 {
     auto *f = new QGroupBox(titel, vorm);
     f->setObjectName(QLatin1String(naam));
     f->setFont(arial(14.25, false));
-    zetOntwerp(f, 1560, top, 3135, hoogte);
+    zetOntwerp(f, links, top, breedte, hoogte);
     f->setAutoFillBackground(true);
     QPalette pal = f->palette();
     pal.setColor(QPalette::Window, kGeel);
@@ -75,6 +78,64 @@ InstellingenPaneel::InstellingenPaneel(QWidget *vorm)
     cmdInstellen = maakKnop(fraInstellen2, "cmdInstellen", QStringLiteral("Sluiten"), QRectF(1080, 840, 1095, 495),
                             QColor(0x00, 0xFF, 0x00), arial(15.75, false));
     cmdInstellen->setFocusPolicy(Qt::NoFocus);
+
+    // Right of the other four, level with the first, clear of "Starten" above
+    // and of the timeout picture at the field's right edge.
+    fraEigenWoorden = maakFrame(vorm, "fraEigenWoorden", QStringLiteral("eigen woorden ?"), 3000, 1455, 4800, 3000);
+    chkEigenWoorden = maakKeuze<QCheckBox>(fraEigenWoorden, "chkEigenWoorden", QStringLiteral("aan / uit"), 240, 480,
+                                           2535, 255);
+    cboEigenLijst = new QComboBox(fraEigenWoorden);
+    cboEigenLijst->setObjectName(QStringLiteral("cboEigenLijst"));
+    cboEigenLijst->setFont(arial(12, true));
+    cboEigenLijst->setFocusPolicy(Qt::NoFocus);
+    zetOntwerp(cboEigenLijst, 240, 900, 2520, 390);
+    lblEigenLijst = maakLabel(fraEigenWoorden, "lblEigenLijst", QString(), QColor(0xFF, 0x00, 0x00), arial(12, true));
+    zetOntwerp(lblEigenLijst, 240, 900, 2520, 390);
+    QObject::connect(chkEigenWoorden, &QCheckBox::toggled, this, &InstellingenPaneel::eigenWoordenAanUit);
+}
+
+void InstellingenPaneel::zetEigenLijsten(const QList<EigenLijst> &lijsten)
+{
+    const std::optional<EigenLijst> was = m_eigenLijsten.isEmpty()
+        ? std::nullopt
+        : std::optional<EigenLijst>(m_eigenLijsten.value(qMax(0, cboEigenLijst->currentIndex())));
+    m_eigenLijsten = lijsten;
+    cboEigenLijst->clear();
+    lblEigenLijst->clear();
+    int keuze = 0;
+    for (qsizetype i = 0; i < lijsten.size(); ++i) {
+        cboEigenLijst->addItem(lijsten[i].naam);
+        if (was && lijsten[i] == *was)
+            keuze = int(i);
+    }
+    cboEigenLijst->setCurrentIndex(lijsten.isEmpty() ? -1 : keuze);
+    if (lijsten.size() == 1)
+        lblEigenLijst->setText(lijsten.first().naam);
+    cboEigenLijst->setVisible(lijsten.size() > 1);
+    lblEigenLijst->setVisible(lijsten.size() == 1);
+    if (lijsten.isEmpty()) {
+        chkEigenWoorden->setChecked(false);
+        fraEigenWoorden->hide();
+    } else if (isOpen()) {
+        fraEigenWoorden->show();
+        fraEigenWoorden->raise();
+    }
+    eigenWoordenAanUit();
+}
+
+std::optional<InstellingenPaneel::EigenLijst> InstellingenPaneel::eigenLijst() const
+{
+    if (!chkEigenWoorden->isChecked() || m_eigenLijsten.isEmpty())
+        return std::nullopt;
+    return m_eigenLijsten.value(qMax(0, cboEigenLijst->currentIndex()));
+}
+
+void InstellingenPaneel::eigenWoordenAanUit()
+{
+    // The word length does not count while an own list is played.
+    const bool lengte = !eigenLijst();
+    for (QRadioButton *o : {opt7, opt8, opt9, opt10})
+        o->setEnabled(lengte);
 }
 
 std::array<QGroupBox *, 4> InstellingenPaneel::frames() const
@@ -88,12 +149,17 @@ void InstellingenPaneel::toon()
         f->show();
         f->raise();
     }
+    if (!m_eigenLijsten.isEmpty()) {
+        fraEigenWoorden->show();
+        fraEigenWoorden->raise();
+    }
 }
 
 void InstellingenPaneel::verberg()
 {
     for (QGroupBox *f : frames())
         f->hide();
+    fraEigenWoorden->hide();
 }
 
 bool InstellingenPaneel::isOpen() const

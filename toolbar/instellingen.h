@@ -2,12 +2,22 @@
 #pragma once
 // The settings panel: four frames on the game form, always shown and hidden
 // together. The game form's reset reads the settings; nothing stores them.
+//
+// A fifth frame, "eigen woorden ?", stands beside them only while there is a
+// grown-up's own list (or the player's own missed words) to offer: its box
+// plays the chosen list in place of the word length, whose options are greyed
+// while it is ticked. Without any, the panel is the four frames alone.
 
+#include <QList>
 #include <QObject>
+#include <QString>
 #include <array>
+#include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -28,6 +38,20 @@ public:
     bool geluidAan() const;
     bool snel() const;
 
+    // A list the own-words frame offers: a grown-up's list file, or the
+    // player's missed words (no file).
+    struct EigenLijst {
+        QString naam;
+        QString pad;
+        bool missers = false;
+        friend bool operator==(const EigenLijst &, const EigenLijst &) = default;
+    };
+    // The lists to offer, made anew before each opening. None: the frame stays
+    // away and its box unticked. The choice stays on the same list while it is offered.
+    void zetEigenLijsten(const QList<EigenLijst> &lijsten);
+    // The list to play, when the box is ticked; nothing otherwise.
+    std::optional<EigenLijst> eigenLijst() const;
+
     QGroupBox *fraInstellen1 = nullptr;
     QGroupBox *fraInstellen2 = nullptr;
     QGroupBox *fraInstellen3 = nullptr;
@@ -37,7 +61,15 @@ public:
     QCheckBox *chkGeluid = nullptr;
     QCheckBox *chkSnelheid = nullptr;
     QPushButton *cmdInstellen = nullptr;
+    QGroupBox *fraEigenWoorden = nullptr;
+    QCheckBox *chkEigenWoorden = nullptr;
+    // More than one list: a drop-down of their names; one: its name.
+    QComboBox *cboEigenLijst = nullptr;
+    QLabel *lblEigenLijst = nullptr;
 
 private:
     std::array<QGroupBox *, 4> frames() const;
+    void eigenWoordenAanUit();
+
+    QList<EigenLijst> m_eigenLijsten;
 };
