@@ -403,6 +403,9 @@ void SdlMidiSpeler::speel()
         return;
     }
     std::lock_guard slot(s->slot);
+    // A tune starts from the synthesizer's defaults, as on its first play:
+    // a tune stopped halfway leaves its programs, volumes and pedals behind.
+    fluid_synth_system_reset(s->synth);
     fluid_player_t *speler = new_fluid_player(s->synth);
     if (!speler)
         return;

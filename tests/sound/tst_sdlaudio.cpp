@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -326,6 +327,56 @@ private slots:
         }
         QLoggingCategory::setFilterRules(QString());
         QCOMPARE(stderrVanger.tekst(), QByteArray());
+    }
+
+    // Each tune starts from what a fresh synthesizer has, whatever the tune
+    // stopped before it left behind: here a first channel turned all the way
+    // down. SDL's disk driver writes what the mixer puts out.
+    void aTuneStartsFromTheDefaultsWhateverTheTuneBeforeItLeft()
+    {
+        QTemporaryDir map;
+        const QString uit = map.filePath(QStringLiteral("uit.raw"));
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(uit));
+        const auto deuntje = [](const QByteArray &gebeurtenissen) {
+            const QByteArray spoor = gebeurtenissen + QByteArray("\x00\x90\x3C\x64\x30\x80\x3C\x00\x00\xFF\x2F\x00", 12);
+            return QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60", 14) + "MTrk" + be32(quint32(spoor.size())) + spoor;
+        };
+        const QString zacht = map.filePath(QStringLiteral("zacht.mid"));
+        const QString gewoon = map.filePath(QStringLiteral("gewoon.mid"));
+        QVERIFY(schrijf(zacht, deuntje(QByteArray("\x00\xB0\x07\x00", 4)))); // volume 0
+        QVERIFY(schrijf(gewoon, deuntje(QByteArray())));
+
+        const auto luidst = [&uit](qint64 vanaf) {
+            QFile f(uit);
+            if (!f.open(QIODevice::ReadOnly) || !f.seek(vanaf))
+                return -1;
+            const QByteArray b = f.readAll();
+            int piek = 0;
+            for (qsizetype i = 0; i + 1 < b.size(); i += 2)
+                piek = std::max(piek, std::abs(int(qint16(quint16(uchar(b[i])) | quint16(uchar(b[i + 1])) << 8))));
+            return piek;
+        };
+        {
+            SdlAudio audio;
+            QVERIFY(audio.open());
+            SdlMidiSpeler midi(audio);
+            midi.zetBestandsnaam(zacht);
+            const qint64 voor = QFileInfo(uit).size();
+            midi.speel();
+            // Stopped once the mixer has rendered its start, the volume with it.
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(uit).size() > voor + 2 * 4096, 15000);
+            midi.stop();
+            const qint64 vanaf = QFileInfo(uit).size();
+            midi.zetBestandsnaam(gewoon);
+            midi.speel();
+            QCOMPARE(midi.afspeelStatus(), int(MidiSpeler::Speelt));
+            QTRY_COMPARE_WITH_TIMEOUT(midi.afspeelStatus(), int(MidiSpeler::Gestopt), 15000);
+            QVERIFY(QFileInfo(uit).size() > vanaf);
+            QVERIFY2(luidst(vanaf) > 1000, qPrintable(QString::number(luidst(vanaf))));
+        }
+        qunsetenv("SDL_DISKAUDIOFILE");
+        qputenv("SDL_AUDIODRIVER", "dummy");
     }
 
     void withoutAnAudioDeviceTheGameIsSilent()
