@@ -225,7 +225,10 @@ QByteArray midi(QByteArrayView bytes, QString *reden)
     const quint32 kopLengte = be32(bytes, 4);
     if (kopLengte < 6 || kopLengte > quint64(bytes.size() - 8))
         return {};
-    QByteArray uit = bytes.first(8 + kopLengte).toByteArray();
+    QByteArray uit;
+    // Never more than the file holds: one buffer, filled once.
+    uit.reserve(bytes.size());
+    uit += bytes.first(8 + kopLengte);
     quint16 sporen = 0;
     const quint16 beloofd = be16(bytes, 10);
     qsizetype i = 8 + kopLengte;
@@ -266,6 +269,8 @@ QByteArray midi(QByteArrayView bytes, QString *reden)
                           .arg(d.gebeurtenissen)
                           .arg(d.gebeurtenissenTik)
                           .arg(MaxGebeurtenissenPerMoment));
+    // A tune kept while it plays holds its own size, not that of the junk around it.
+    uit.squeeze();
     return uit;
 }
 

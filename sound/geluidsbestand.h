@@ -24,7 +24,7 @@ inline constexpr int LangsteEffectSeconden = 10;
 // once every event that falls due within one of its steps (64 samples, 1.5 ms at
 // 44.1 kHz), over all tracks, so a moment is one tick, or ticks that follow each
 // other within MomentMicroseconden at the tune's tempo (a tempo of 0 makes the
-// whole tune one moment). The game's tunes ask at most 11 events and 6 notes of
+// whole tune one moment). The game's tunes ask at most 20 events and 6 notes of
 // a moment; a tune from a sequencer that sets up 16 channels at its start asks a
 // few hundred events. Above these bounds a tune is a flood: FluidSynth would
 // spend seconds on one moment, holding the mixer, for notes no one hears past
