@@ -41,8 +41,9 @@ struct Drukte {
     int noten = 0;
     quint64 notenTik = 0;
 };
-// Reads the tracks side by side in the order the player plays them; linear in
-// the size of the file. Zero for anything that is not a MIDI file.
+// Reads the tracks side by side in the order the player plays them, in time
+// linear in the size of the file (times the logarithm of the number of tracks).
+// Zero for anything that is not a MIDI file.
 Drukte drukste(QByteArrayView midi);
 
 // A standard MIDI file rebuilt from what it holds: the header chunk, then every
@@ -51,7 +52,7 @@ Drukte drukste(QByteArrayView midi);
 // tracks that are there, so a tune cut short plays what it has. Empty when the
 // bytes are no MIDI file, the header claims more than the file holds, the tune
 // keeps SMPTE time (which FluidSynth does not play) or asks more of one moment
-// than the bounds above; `reden` then says why.
+// than the bounds above; for these last two `reden` says why.
 QByteArray midi(QByteArrayView bytes, QString *reden = nullptr);
 // The tune file at `pad`, read as above; empty when it is not a regular file, is
 // larger than MaxMidiGrootte or cannot be read, and `reden` then says why.
