@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own figures, each measured on the real code: the game form with its
 // thirteen fall timers ticking in a running event loop, its answer box, the help
-// scroller's tick, a word list, the score cycle of a right answer, the WAV player
-// and what the about screen leaves behind (this one on a real X server).
+// scroller's tick, a word list, the score cycle of a right answer, the WAV player,
+// the tune reader and what the about screen leaves behind (this one on a real X server).
 // "scherm" draws the game form maximised on a real X server (with a window
 // manager): the cost of one tick of the fall up to the repaint it causes.
 //
-//   spelmeting val|toetsen|help|lijst|scores|effect|geheugen|info|scherm
+//   spelmeting val|toetsen|help|lijst|scores|effect|deuntje|geheugen|info|scherm
 //
 // Prints one line a figure: name, value, unit, goal, ok|over, separated by tabs.
 // A figure without a goal of its own (shown beside one that has) gets "-" and "ok".
@@ -17,6 +17,7 @@
 #include "frmhelp.h"
 #include "frmmuziek.h"
 #include "frmtuimel.h"
+#include "geluidsbestand.h"
 #include "instellingen.h"
 #include "klanklader.h"
 #include "omgeving.h"
@@ -589,17 +590,87 @@ void meetGeheugen()
     zonderDoel("rss_part_game_form_heap", heleVorm - beelden - effecten, 2, "MB");
 }
 
-// Resident memory now, in KB.
-long vmRss()
+// A figure of /proc/self/status, in KB.
+long statusKb(const char *naam)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return -1;
+    const QByteArray sleutel = QByteArray(naam) + ':';
     for (const QByteArray &r : f.readAll().split('\n')) {
-        if (r.startsWith("VmRSS:"))
-            return r.mid(6).trimmed().split(' ').value(0).toLong();
+        if (r.startsWith(sleutel))
+            return r.mid(sleutel.size()).trimmed().split(' ').value(0).toLong();
     }
     return -1;
+}
+// Resident memory now, and the most since the start or the last reset, in KB.
+long vmRss() { return statusKb("VmRSS"); }
+long vmHwm() { return statusKb("VmHWM"); }
+
+// The tune reader on the largest tunes it takes in, of the kinds that cost it
+// most: a million note-ons a tick apart in one track (it plays), the same over
+// 16,000 tracks read side by side (their ticks fall together: refused) and a
+// million notes at time 0 (refused). The time of one read, and the memory it
+// sets aside beyond what the program held before.
+void meetDeuntje()
+{
+    const auto be32 = [](quint32 w) {
+        QByteArray b(4, '\0');
+        for (int k = 0; k < 4; ++k)
+            b[k] = char((w >> (24 - 8 * k)) & 0xff);
+        return b;
+    };
+    const auto maak = [&be32](int sporen, int noten, char delta) {
+        QByteArray spoor;
+        for (int i = 0; i < noten; ++i)
+            spoor += QByteArray(1, delta) + '\x90' + char(i % 128) + char(100);
+        spoor += QByteArray("\x00\xFF\x2F\x00", 4);
+        QByteArray b("MThd\0\0\0\x06\0\x01", 10);
+        b += char(sporen >> 8);
+        b += char(sporen & 0xff);
+        b += QByteArray("\0\x60", 2);
+        for (int n = 0; n < sporen; ++n)
+            b += "MTrk" + be32(quint32(spoor.size())) + spoor;
+        return b;
+    };
+    struct Geval {
+        const char *naam;
+        int sporen;
+        char delta;
+        bool speelt;
+    };
+    const qint64 ruimte = geluidsbestand::MaxMidiGrootte - 64 * 1024;
+    const Geval gevallen[] = {
+        {"tune_read_4mb_one_track", 1, '\x01', true},
+        {"tune_read_4mb_16000_tracks", 16000, '\x01', false},
+        {"tune_read_4mb_at_one_moment", 1, '\x00', false},
+    };
+    auto map = werkMap();
+    const auto pad = [&map](const Geval &g) { return QDir(map->path()).filePath(QLatin1String(g.naam) + ".mid"); };
+    // Made first and let go, so that only the reading counts.
+    for (const Geval &g : gevallen)
+        schrijf(pad(g), maak(g.sporen, int((ruimte / g.sporen - 12) / 4), g.delta));
+    for (const Geval &g : gevallen) {
+        // From here VmHWM counts anew.
+        QFile herstel(QStringLiteral("/proc/self/clear_refs"));
+        if (!herstel.open(QIODevice::WriteOnly) || herstel.write("5") != 1)
+            fout(QStringLiteral("cannot reset the peak of resident memory"));
+        herstel.close();
+        const long rssVoor = vmRss();
+        std::vector<double> tijden;
+        for (int n = 0; n < 5; ++n) {
+            QElapsedTimer klok;
+            klok.start();
+            const QByteArray gelezen = geluidsbestand::leesMidi(pad(g));
+            tijden.push_back(double(klok.nsecsElapsed()) / 1e6);
+            if (gelezen.isEmpty() == g.speelt)
+                fout(QStringLiteral("%1: the reader %2 it").arg(QLatin1String(g.naam), g.speelt ? "refused" : "took"));
+        }
+        const double m = mediaan(tijden);
+        regel(g.naam, m, 1, "ms", QStringLiteral("<=300"), m <= 300);
+        const double mb = double(vmHwm() - rssVoor) / 1024.0;
+        regel((QByteArray(g.naam) + "_peak").constData(), mb, 1, "MB", QStringLiteral("<=24"), mb <= 24);
+    }
 }
 
 // The about screen opened from the game form and closed by its button, again
@@ -699,6 +770,8 @@ int main(int argc, char *argv[])
         meetScores();
     } else if (wat == QStringLiteral("effect")) {
         meetEffect();
+    } else if (wat == QStringLiteral("deuntje")) {
+        meetDeuntje();
     } else if (wat == QStringLiteral("geheugen")) {
         meetGeheugen();
     } else if (wat == QStringLiteral("info")) {
@@ -706,7 +779,7 @@ int main(int argc, char *argv[])
     } else if (wat == QStringLiteral("scherm")) {
         meetScherm(app);
     } else {
-        std::fprintf(stderr, "usage: spelmeting val|toetsen|help|lijst|scores|effect|geheugen|info|scherm\n");
+        std::fprintf(stderr, "usage: spelmeting val|toetsen|help|lijst|scores|effect|deuntje|geheugen|info|scherm\n");
         return 2;
     }
     return goed ? 0 : 1;

@@ -128,6 +128,7 @@ bool FontLader::zorgVoor(const QSet<int> &presets)
         if (m_id != FLUID_FAILED) {
             m_heel = false;
             m_presets = presets;
+            kiesBeginprogrammas();
             return true;
         }
         m_id = -1;
@@ -140,7 +141,25 @@ bool FontLader::zorgVoor(const QSet<int> &presets)
         return false;
     }
     m_heel = true;
+    kiesBeginprogrammas();
     return true;
+}
+
+void FontLader::kiesBeginprogrammas()
+{
+    // A font loaded without resetting the presets leaves the channels without
+    // any, and FluidSynth's own reset looks up each channel's last program,
+    // warning for every one the cut font does not hold. The channels get what
+    // a tune starts with: program 0 of bank 0, the standard kit on the tenth,
+    // where the font has it (a cut font has it when the tune plays it).
+    fluid_sfont_t *font = fluid_synth_get_sfont_by_id(m_synth, m_id);
+    for (int kanaal = 0; font && kanaal < fluid_synth_count_midi_channels(m_synth); ++kanaal) {
+        const int bank = kanaal % 16 == 9 ? deelfont::SlagwerkBank : 0;
+        if (fluid_sfont_get_preset(font, bank, 0))
+            fluid_synth_program_select(m_synth, kanaal, m_id, bank, 0);
+        else
+            fluid_synth_unset_program(m_synth, kanaal);
+    }
 }
 
 void FontLader::laatVrij()

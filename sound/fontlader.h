@@ -24,7 +24,10 @@ public:
     const QString &pad() const { return m_pad; }
 
     // Makes sure the synthesizer holds these presets (bank * 256 + program); for
-    // none at all, the whole font. False when no font could be loaded.
+    // none at all, the whole font. After a load every channel plays program 0
+    // (the tenth channel the standard drum kit) where the font holds it, as a
+    // tune expects before its first program change. False when no font could
+    // be loaded.
     bool zorgVoor(const QSet<int> &presets);
     // Unloads a cut font; a whole one stays.
     void laatVrij();
@@ -33,6 +36,8 @@ public:
     bool gesneden() const { return m_id >= 0 && !m_heel; }
 
 private:
+    void kiesBeginprogrammas();
+
     fluid_synth_t *m_synth;
     fluid_settings_t *m_settings;
     QString m_pad;

@@ -5,7 +5,12 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <queue>
+#include <utility>
+#include <vector>
 
 namespace geluidsbestand {
 
@@ -75,16 +80,155 @@ qsizetype heleGebeurtenissen(QByteArrayView spoor)
     return heel;
 }
 
+// One track read event by event, for reading the tracks side by side. Stops at
+// whatever it cannot read, as the player does.
+struct Spoorlezer {
+    QByteArrayView spoor;
+    qsizetype i = 0;
+    quint64 tik = 0; // of the event at i
+    uchar status = 0; // for running status
+
+    // Reads the time before the next event; false when the track has ended.
+    bool volgende()
+    {
+        const auto delta = varLengte(spoor, i);
+        if (!delta || i >= spoor.size())
+            return false;
+        tik += *delta;
+        return true;
+    }
+};
+
+enum class Soort { Anders, Noot, Tempo, Kapot };
+
+// The event at the reader's place, stepped over. `tempo` gets a tempo event's value.
+Soort leesGebeurtenis(Spoorlezer &l, quint32 &tempo)
+{
+    const QByteArrayView s = l.spoor;
+    const auto b = uchar(s[l.i]);
+    if (b == 0xFF || b == 0xF0 || b == 0xF7) {
+        const qsizetype begin = ++l.i;
+        if (b == 0xFF && l.i++ >= s.size())
+            return Soort::Kapot;
+        const auto lengte = varLengte(s, l.i);
+        if (!lengte || *lengte > quint64(s.size() - l.i))
+            return Soort::Kapot;
+        const qsizetype inhoud = l.i;
+        l.i += *lengte;
+        l.status = 0;
+        // FluidSynth takes a tempo of three bytes only.
+        if (b == 0xFF && uchar(s[begin]) == 0x51 && *lengte == 3) {
+            tempo = quint32(uchar(s[inhoud])) << 16 | quint32(uchar(s[inhoud + 1])) << 8 | uchar(s[inhoud + 2]);
+            return Soort::Tempo;
+        }
+        return Soort::Anders;
+    }
+    if (b & 0x80) {
+        if (b > 0xEF)
+            return Soort::Kapot;
+        l.status = b;
+        ++l.i;
+    } else if (!l.status) {
+        return Soort::Kapot;
+    }
+    const int data = (l.status & 0xF0) == 0xC0 || (l.status & 0xF0) == 0xD0 ? 1 : 2;
+    if (data > s.size() - l.i)
+        return Soort::Kapot;
+    const bool noot = (l.status & 0xF0) == 0x90 && uchar(s[l.i + 1]) > 0;
+    l.i += data;
+    return noot ? Soort::Noot : Soort::Anders;
+}
+
+// Whether the header counts its ticks in frames of SMPTE time code rather than
+// in quarter notes.
+bool smpte(QByteArrayView midi) { return be16(midi, 12) & 0x8000; }
+
 } // namespace
 
-QByteArray midi(QByteArrayView bytes)
+Drukte drukste(QByteArrayView midi)
+{
+    Drukte uit;
+    if (midi.size() < 14 || !midi.startsWith("MThd"))
+        return uit;
+    const quint32 kopLengte = be32(midi, 4);
+    if (kopLengte < 6 || kopLengte > quint64(midi.size() - 8))
+        return uit;
+    std::vector<Spoorlezer> sporen;
+    // The next event of every track, earliest first; within a tick, track by
+    // track, as the player hands them on.
+    using Volgende = std::pair<quint64, std::size_t>;
+    std::priority_queue<Volgende, std::vector<Volgende>, std::greater<>> wachtrij;
+    qsizetype i = 8 + qsizetype(kopLengte);
+    while (midi.size() - i >= 8) {
+        const qsizetype lengte = qsizetype(qMin<quint64>(be32(midi, i + 4), quint64(midi.size() - i - 8)));
+        if (midi.sliced(i, 4) == QByteArrayView("MTrk")) {
+            Spoorlezer l{midi.sliced(i + 8, lengte)};
+            if (l.volgende()) {
+                wachtrij.emplace(l.tik, sporen.size());
+                sporen.push_back(l);
+            }
+        }
+        i += 8 + lengte;
+    }
+
+    // Time is counted in microseconds times the ticks of a quarter note, so that
+    // a tick at tempo t (microseconds a quarter note) lasts exactly t.
+    // With 0 ticks a quarter note (or SMPTE time, which is not played) every tick
+    // is a moment of its own.
+    const quint64 kwart = smpte(midi) ? 0 : be16(midi, 12);
+    const quint64 moment = quint64(MomentMicroseconden) * kwart;
+    quint64 tempo = 500000; // until the tune says otherwise
+    quint64 vorigeTik = 0;
+    quint64 sindsBegin = 0; // since the current moment began, at most `moment`
+    quint64 beginTik = 0;
+    int gebeurtenissen = 0;
+    int noten = 0;
+    while (!wachtrij.empty()) {
+        const auto [tik, n] = wachtrij.top();
+        wachtrij.pop();
+        Spoorlezer &l = sporen[n];
+        if (tik != vorigeTik) {
+            // More ticks than the moment lasts would only saturate: the product stays small.
+            sindsBegin = qMin(moment, sindsBegin + qMin(tik - vorigeTik, moment) * tempo);
+            vorigeTik = tik;
+            if (sindsBegin >= moment) {
+                sindsBegin = 0;
+                beginTik = tik;
+                gebeurtenissen = 0;
+                noten = 0;
+            }
+        }
+        quint32 nieuwTempo = 0;
+        const Soort soort = leesGebeurtenis(l, nieuwTempo);
+        if (soort == Soort::Kapot)
+            continue;
+        if (soort == Soort::Tempo)
+            tempo = nieuwTempo;
+        if (++gebeurtenissen > uit.gebeurtenissen) {
+            uit.gebeurtenissen = gebeurtenissen;
+            uit.gebeurtenissenTik = beginTik;
+        }
+        if (soort == Soort::Noot && ++noten > uit.noten) {
+            uit.noten = noten;
+            uit.notenTik = beginTik;
+        }
+        if (l.volgende())
+            wachtrij.emplace(l.tik, n);
+    }
+    return uit;
+}
+
+QByteArray midi(QByteArrayView bytes, QString *reden)
 {
     if (bytes.size() < 14 || !bytes.startsWith("MThd"))
         return {};
     const quint32 kopLengte = be32(bytes, 4);
     if (kopLengte < 6 || kopLengte > quint64(bytes.size() - 8))
         return {};
-    QByteArray uit = bytes.first(8 + kopLengte).toByteArray();
+    QByteArray uit;
+    // Never more than the file holds: one buffer, filled once.
+    uit.reserve(bytes.size());
+    uit += bytes.first(8 + kopLengte);
     quint16 sporen = 0;
     const quint16 beloofd = be16(bytes, 10);
     qsizetype i = 8 + kopLengte;
@@ -106,6 +250,27 @@ QByteArray midi(QByteArrayView bytes)
     if (sporen == 0)
         return {};
     zetBe16(uit, 10, sporen);
+
+    const auto weiger = [reden](const QString &waarom) {
+        if (reden)
+            *reden = waarom;
+        return QByteArray();
+    };
+    if (smpte(uit))
+        return weiger(QStringLiteral("it keeps SMPTE time, which the synthesizer does not play"));
+    const Drukte d = drukste(uit);
+    if (d.noten > MaxNotenPerMoment)
+        return weiger(QStringLiteral("%1 notes start at one moment (tick %2), more than %3")
+                          .arg(d.noten)
+                          .arg(d.notenTik)
+                          .arg(MaxNotenPerMoment));
+    if (d.gebeurtenissen > MaxGebeurtenissenPerMoment)
+        return weiger(QStringLiteral("%1 events fall at one moment (tick %2), more than %3")
+                          .arg(d.gebeurtenissen)
+                          .arg(d.gebeurtenissenTik)
+                          .arg(MaxGebeurtenissenPerMoment));
+    // A tune kept while it plays holds its own size, not that of the junk around it.
+    uit.squeeze();
     return uit;
 }
 
@@ -130,9 +295,12 @@ QByteArray leesMidi(const QString &pad, QString *reden)
     const QByteArray bytes = f.read(qMin(info.size(), MaxMidiGrootte));
     if (f.error() != QFileDevice::NoError)
         return mislukt(f.errorString());
-    const QByteArray deuntje = midi(bytes);
+    QString waarom;
+    const QByteArray deuntje = midi(bytes, &waarom);
     if (deuntje.isEmpty())
-        return mislukt(QStringLiteral("not a standard MIDI file, or its header claims more than the file holds"));
+        return mislukt(waarom.isEmpty()
+                           ? QStringLiteral("not a standard MIDI file, or its header claims more than the file holds")
+                           : waarom);
     return deuntje;
 }
 

@@ -20,12 +20,40 @@ inline constexpr qint64 MaxWavGrootte = 16 * 1024 * 1024;
 // An effect plays at most this long, whatever its header claims.
 inline constexpr int LangsteEffectSeconden = 10;
 
+// What a tune may ask of the synthesizer at one moment. The player hands on at
+// once every event that falls due within one of its steps (64 samples, 1.5 ms at
+// 44.1 kHz), over all tracks, so a moment is one tick, or ticks that follow each
+// other within MomentMicroseconden at the tune's tempo (a tempo of 0 makes the
+// whole tune one moment). The game's tunes ask at most 20 events and 6 notes of
+// a moment; a tune from a sequencer that sets up 16 channels at its start asks a
+// few hundred events. Above these bounds a tune is a flood: FluidSynth would
+// spend seconds on one moment, holding the mixer, for notes no one hears past
+// the 48 voices.
+inline constexpr int MaxGebeurtenissenPerMoment = 4096;
+inline constexpr int MaxNotenPerMoment = 512; // note-ons, over all channels
+inline constexpr int MomentMicroseconden = 1000;
+
+// The busiest moment of a standard MIDI file: the most events, the most note-ons,
+// and the tick where each of those moments begins.
+struct Drukte {
+    int gebeurtenissen = 0;
+    quint64 gebeurtenissenTik = 0;
+    int noten = 0;
+    quint64 notenTik = 0;
+};
+// Reads the tracks side by side in the order the player plays them, in time
+// linear in the size of the file (times the logarithm of the number of tracks).
+// Zero for anything that is not a MIDI file.
+Drukte drukste(QByteArrayView midi);
+
 // A standard MIDI file rebuilt from what it holds: the header chunk, then every
 // track chunk up to its last whole event, its length saying exactly that. Other
 // chunks and whatever follows the tracks are left out, and the header counts the
 // tracks that are there, so a tune cut short plays what it has. Empty when the
-// bytes are no MIDI file or the header claims more than the file holds.
-QByteArray midi(QByteArrayView bytes);
+// bytes are no MIDI file, the header claims more than the file holds, the tune
+// keeps SMPTE time (which FluidSynth does not play) or asks more of one moment
+// than the bounds above; for these last two `reden` says why.
+QByteArray midi(QByteArrayView bytes, QString *reden = nullptr);
 // The tune file at `pad`, read as above; empty when it is not a regular file, is
 // larger than MaxMidiGrootte or cannot be read, and `reden` then says why.
 QByteArray leesMidi(const QString &pad, QString *reden = nullptr);

@@ -15,6 +15,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <vector>
 
@@ -24,6 +25,114 @@ const char *const kSoundfonts[] = {
     "/usr/share/sounds/sf2/TimGM6mb.sf2",
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
     "/usr/share/sounds/sf2/default-GM.sf2",
+};
+
+// FluidSynth's own messages, told in the game's category instead of written to
+// standard error, so the logging rules switch them off with the game's own. It
+// speaks from the mixer's thread too, and may say the same for every note (a
+// chord beyond the 48 voices: "Failed to allocate a synthesis process" with the
+// channel and key), so each kind of message is told once a tune: messages that
+// differ only in their numbers are one kind, and after kMaxSoorten kinds the rest
+// of the tune stays still. On the mixer's thread a message costs a test of the
+// category, a hash and a short lock; only one that is told costs more.
+class FluidLog {
+public:
+    static FluidLog &zelf()
+    {
+        static FluidLog log;
+        return log;
+    }
+
+    // Takes FluidSynth's log over while an SdlAudio lives (before it makes a
+    // synthesizer) and hands it back after the last one.
+    void neem()
+    {
+        std::lock_guard slot(m_slot);
+        if (m_houders++ == 0) {
+            for (int niveau = 0; niveau < LAST_LOG_LEVEL; ++niveau)
+                m_vorige[std::size_t(niveau)] = fluid_set_log_function(niveau, &FluidLog::schrijf, this);
+        }
+    }
+    void geefTerug()
+    {
+        std::lock_guard slot(m_slot);
+        if (--m_houders == 0) {
+            for (int niveau = 0; niveau < LAST_LOG_LEVEL; ++niveau)
+                fluid_set_log_function(niveau, m_vorige[std::size_t(niveau)], nullptr);
+        }
+    }
+
+    // A new tune: what FluidSynth says about it is told again.
+    void nieuwDeuntje()
+    {
+        std::lock_guard slot(m_slot);
+        m_verteld = 0;
+    }
+
+private:
+    static constexpr int kMaxSoorten = 16;
+
+    static void schrijf(int niveau, const char *tekst, void *data)
+    {
+        const QtMsgType soort = niveau == FLUID_PANIC ? QtCriticalMsg
+            : niveau <= FLUID_WARN                    ? QtWarningMsg
+            : niveau == FLUID_INFO                    ? QtInfoMsg
+                                                      : QtDebugMsg;
+        if (!tekst || !lcGeluid().isEnabled(soort))
+            return;
+        auto &log = *static_cast<FluidLog *>(data);
+        const quint64 s = soortVan(niveau, tekst);
+        bool teVeel = false;
+        {
+            std::lock_guard slot(log.m_slot);
+            const auto eind = log.m_soorten.begin() + std::min(log.m_verteld, kMaxSoorten);
+            if (log.m_verteld > kMaxSoorten || std::find(log.m_soorten.begin(), eind, s) != eind)
+                return;
+            if (log.m_verteld == kMaxSoorten)
+                teVeel = true;
+            else
+                log.m_soorten[std::size_t(log.m_verteld)] = s;
+            ++log.m_verteld;
+        }
+        const QString regel = teVeel
+            ? QStringLiteral("FluidSynth says more than %1 kinds of things about this tune; the rest is not shown")
+                  .arg(kMaxSoorten)
+            : QStringLiteral("FluidSynth: ") + QString::fromLocal8Bit(tekst);
+        switch (soort) {
+        case QtCriticalMsg:
+            qCCritical(lcGeluid).noquote() << regel;
+            break;
+        case QtWarningMsg:
+            qCWarning(lcGeluid).noquote() << regel;
+            break;
+        case QtInfoMsg:
+            qCInfo(lcGeluid).noquote() << regel;
+            break;
+        default:
+            qCDebug(lcGeluid).noquote() << regel;
+            break;
+        }
+    }
+
+    // The message with every run of digits as one mark, and its level: a hash.
+    static quint64 soortVan(int niveau, const char *tekst)
+    {
+        quint64 h = 1469598103934665603ull ^ quint64(niveau);
+        bool cijfer = false;
+        for (const char *p = tekst; *p; ++p) {
+            const bool nu = *p >= '0' && *p <= '9';
+            if (!(nu && cijfer))
+                h = (h ^ uchar(nu ? '#' : *p)) * 1099511628211ull;
+            cijfer = nu;
+        }
+        return h;
+    }
+
+    std::mutex m_slot;
+    int m_houders = 0;
+    std::array<fluid_log_function_t, LAST_LOG_LEVEL> m_vorige{};
+    std::array<quint64, kMaxSoorten> m_soorten{};
+    int m_verteld = 0; // kinds told in this tune; kMaxSoorten + 1 once the rest is still
 };
 
 // SDL_SOUNDFONTS (colon-separated, as SDL2_mixer reads it) goes before Debian's fonts.
@@ -109,6 +218,8 @@ struct SdlAudio::Synth {
 
 SdlAudio::SdlAudio()
 {
+    // Before anything of FluidSynth is made, so that none of its words go past the game's log.
+    FluidLog::zelf().neem();
     // SDL would otherwise catch SIGINT and SIGTERM for an event loop the game does not run,
     // and the game could not be stopped at logout.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -137,6 +248,7 @@ SdlAudio::~SdlAudio()
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    FluidLog::zelf().geefTerug();
 }
 
 SdlAudio::Synth *SdlAudio::synth()
@@ -291,6 +403,9 @@ void SdlMidiSpeler::speel()
         return;
     }
     std::lock_guard slot(s->slot);
+    // A tune starts from the synthesizer's defaults, as on its first play:
+    // a tune stopped halfway leaves its programs, volumes and pedals behind.
+    fluid_synth_system_reset(s->synth);
     fluid_player_t *speler = new_fluid_player(s->synth);
     if (!speler)
         return;
@@ -301,6 +416,7 @@ void SdlMidiSpeler::speel()
     }
     // FluidSynth plays the tune `loop` times in all; below 1 would mean for ever.
     fluid_player_set_loop(speler, std::max(1, m_aantal));
+    FluidLog::zelf().nieuwDeuntje();
     s->spelers.push_back(speler);
     fluid_player_play(speler);
     m_speler = speler;

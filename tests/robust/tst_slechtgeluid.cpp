@@ -58,6 +58,22 @@ QByteArray be32(quint32 w)
     return b;
 }
 
+// 900,000 notes starting at time 0, spread over `sporen` tracks.
+QByteArray vloed(int sporen)
+{
+    QByteArray spoor;
+    for (int i = 0; i < 900000 / sporen; ++i)
+        spoor += QByteArray("\x00\x90", 2) + char(i % 128) + char(100);
+    spoor += QByteArray("\x00\xFF\x2F\x00", 4);
+    QByteArray b("MThd\0\0\0\x06\0\x01", 10);
+    b += char(sporen >> 8);
+    b += char(sporen & 0xFF);
+    b += QByteArray("\0\x60", 2);
+    for (int s = 0; s < sporen; ++s)
+        b += "MTrk" + be32(quint32(spoor.size())) + spoor;
+    return b;
+}
+
 } // namespace
 
 class TstSlechtGeluid : public QObject {
@@ -110,7 +126,9 @@ private slots:
     }
 
     // Lengths in a tune that claim gigabytes: nothing is set aside for them,
-    // the tune is silent or plays what it holds, and the game goes on.
+    // the tune is silent or plays what it holds, and the game goes on. A flood
+    // of notes at one moment (3.6 MB, within the size a tune may have) would hold
+    // the synthesizer for seconds: it stays silent.
     void deuntjeDatLiegt_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -123,6 +141,8 @@ private slots:
         QTest::newRow("meta event claims 256 MB")
             << kop + "MTrk" + be32(15) + noot.first(8) + QByteArray("\x00\xFF\x01\xFF\xFF\xFF\x7F", 7)
             << int(MidiSpeler::Speelt);
+        QTest::newRow("900,000 notes at time 0") << vloed(1) << int(MidiSpeler::Gestopt);
+        QTest::newRow("900,000 notes at time 0 over 2,000 tracks") << vloed(2000) << int(MidiSpeler::Gestopt);
     }
     void deuntjeDatLiegt()
     {

@@ -215,6 +215,39 @@ private slots:
         QVERIFY(a == c);
     }
 
+    // A tune that relies on the General MIDI defaults (program 0, on the tenth
+    // channel the standard drum kit) sounds the first time it plays, as with
+    // the whole font.
+    void aTuneWithoutProgramChangesSoundsOnItsFirstPlay_data()
+    {
+        QTest::addColumn<QByteArray>("deuntje");
+        QTest::newRow("a melody") << midi({b({0, 0x90, 60, 100, 0x30, 0x80, 60, 0, 0, 0x90, 64, 100, 0x30, 0x80, 64, 0})});
+        QTest::newRow("drums on channel 10")
+            << midi({b({0, 0x99, 36, 100, 0x30, 0x89, 36, 0, 0, 0x99, 38, 100, 0x30, 0x89, 38, 0})});
+        QTest::newRow("both, in two tracks")
+            << midi({b({0, 0x90, 60, 100, 0x60, 0x80, 60, 0}), b({0, 0x99, 42, 100, 0x60, 0x89, 42, 0})});
+    }
+    void aTuneWithoutProgramChangesSoundsOnItsFirstPlay()
+    {
+        QFETCH(QByteArray, deuntje);
+        if (!QFile::exists(kFont))
+            QSKIP("TimGM6mb is not installed");
+        Synth heel;
+        QVERIFY(fluid_synth_sfload(heel.synth, QFile::encodeName(kFont).constData(), 1) != FLUID_FAILED);
+        Synth deel;
+        FontLader lader(deel.synth, deel.settings, {kFont});
+        QVERIFY(lader.zorgVoor(deelfont::gebruiktePresets(deuntje)));
+        QVERIFY(lader.gesneden());
+
+        const std::vector<float> a = heel.speel(deuntje, 2);
+        const std::vector<float> c = deel.speel(deuntje, 2);
+        float luidst = 0;
+        for (float v : c)
+            luidst = std::max(luidst, std::abs(v));
+        QVERIFY2(luidst > 0.01f, qPrintable(QString::number(luidst)));
+        QVERIFY(a == c);
+    }
+
     void theFontGoesWhenNoTunePlaysAndChangesWithTheTune()
     {
         if (!QFile::exists(kFont))

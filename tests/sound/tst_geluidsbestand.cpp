@@ -56,6 +56,55 @@ QByteArray data(const QByteArray &inhoud, qint64 opgegeven = -1)
     return "data" + le32(quint32(opgegeven < 0 ? inhoud.size() : opgegeven)) + inhoud;
 }
 
+// `aantal` note-ons at one tick on the first channel, `delta` ticks after what
+// came before; the notes go up the keys and start again.
+QByteArray noten(int aantal, quint8 delta = 0)
+{
+    QByteArray b;
+    b.reserve(qsizetype(aantal) * 4);
+    for (int i = 0; i < aantal; ++i)
+        b += char(i ? 0 : delta) + QByteArray("\x90", 1) + char(i % 128) + char(100);
+    return b;
+}
+// The same, each note a tick after the one before.
+QByteArray notenRij(int aantal)
+{
+    QByteArray b;
+    for (int i = 0; i < aantal; ++i)
+        b += QByteArray("\x01\x90", 2) + char(i % 128) + char(100);
+    return b;
+}
+// `aantal` volume changes at one tick, over the sixteen channels.
+QByteArray regelaars(int aantal)
+{
+    QByteArray b;
+    for (int i = 0; i < aantal; ++i)
+        b += QByteArray(1, '\0') + char(0xB0 | (i % 16)) + char(7) + char(100);
+    return b;
+}
+QByteArray tempo(quint32 microPerKwart)
+{
+    return QByteArray("\x00\xFF\x51\x03", 4) + char(microPerKwart >> 16) + char((microPerKwart >> 8) & 0xFF)
+        + char(microPerKwart & 0xFF);
+}
+const QByteArray kEinde("\x00\xFF\x2F\x00", 4);
+// A tune of these tracks; `tikken` per quarter note (above 0x7FFF: SMPTE time).
+QByteArray deuntjeVan(const QList<QByteArray> &sporen, quint16 tikken = 96)
+{
+    QByteArray b = kop(quint16(sporen.size()));
+    b[12] = char(tikken >> 8);
+    b[13] = char(tikken & 0xFF);
+    for (const QByteArray &s : sporen)
+        b += spoor(s + kEinde);
+    return b;
+}
+// 900,000 notes at time 0: 3.6 MB, in one track or spread over 2,000.
+QByteArray vloed(int sporen)
+{
+    QList<QByteArray> lijst(sporen, noten(900000 / sporen));
+    return deuntjeVan(lijst);
+}
+
 QByteArray lees(const QString &pad)
 {
     QFile f(pad);
@@ -81,6 +130,11 @@ private slots:
         if (bestand.endsWith(QLatin1String(".mid"))) {
             QCOMPARE(midi(bytes), bytes);
             QCOMPARE(leesMidi(bestand), bytes);
+            // Well inside what a tune may ask of one moment.
+            const Drukte d = drukste(bytes);
+            QVERIFY2(d.gebeurtenissen > 0 && d.gebeurtenissen <= MaxGebeurtenissenPerMoment / 64,
+                     qPrintable(QString::number(d.gebeurtenissen)));
+            QVERIFY2(d.noten > 0 && d.noten <= MaxNotenPerMoment / 32, qPrintable(QString::number(d.noten)));
         } else {
             QCOMPARE(wav(bytes), bytes);
         }
@@ -125,6 +179,75 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, gegeven);
         QCOMPARE(midi(bytes), gegeven);
+    }
+
+    // What a tune may ask of one moment, counted as the player hands the events
+    // on: over all tracks, and over ticks too short to tell apart.
+    void teVeelTegelijk_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reden"); // empty: the tune plays
+        const int n = MaxNotenPerMoment;
+        const int g = MaxGebeurtenissenPerMoment;
+        const QByteArray akkoord("\x00\xC0\x00\x00\xC1\x28\x00\xB0\x07\x64"
+                                 "\x00\x90\x3C\x50\x00\x40\x50\x00\x43\x50\x00\x91\x30\x50"
+                                 "\x60\x80\x3C\x00\x00\x40\x00\x00\x43\x00\x00\x81\x30\x00", 38);
+        QTest::newRow("a normal chord") << deuntjeVan({tempo(500000), akkoord}) << QString();
+        QTest::newRow("as many notes at once as may be") << deuntjeVan({noten(n)}) << QString();
+        QTest::newRow("one note more") << deuntjeVan({noten(n + 1)}) << "513 notes start at one moment (tick 0)";
+        QTest::newRow("as many events at once as may be") << deuntjeVan({regelaars(g - 1)}) << QString();
+        QTest::newRow("one event more")
+            << deuntjeVan({regelaars(g)}) << "4097 events fall at one moment (tick 0)";
+        // Each track keeps within the bounds; together at one tick they do not.
+        QTest::newRow("spread over tracks, one note over")
+            << deuntjeVan({noten(n / 2, 96), noten(n / 2 + 1, 96)}) << "513 notes start at one moment (tick 96)";
+        QTest::newRow("spread over 300 tracks")
+            << deuntjeVan(QList<QByteArray>(300, noten(n / 2))) << "76800 notes start at one moment (tick 0)";
+        // Half a second apart at the default tempo: two moments.
+        QTest::newRow("two moments") << deuntjeVan({noten(n) + noten(n, 96)}) << QString();
+        // A tick apart at a quarter note of 1 microsecond: the player hands them on at once.
+        QTest::newRow("a tick apart at the fastest tempo")
+            << deuntjeVan({tempo(1) + notenRij(n + 1)}, 0x7FFF) << "513 notes start at one moment (tick 0)";
+        QTest::newRow("a tick apart at an ordinary tempo") << deuntjeVan({notenRij(20 * n)}) << QString();
+        QTest::newRow("tempo 0 plays the whole tune at once")
+            << deuntjeVan({tempo(0) + noten(n) + noten(1, 96)}) << "513 notes start at one moment (tick 0)";
+        QTest::newRow("SMPTE time") << deuntjeVan({noten(4)}, 0xE728) << "SMPTE time";
+    }
+    void teVeelTegelijk()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reden);
+        QString waarom;
+        const QByteArray gegeven = midi(bytes, &waarom);
+        if (reden.isEmpty()) {
+            QCOMPARE(gegeven, bytes);
+            QVERIFY2(waarom.isEmpty(), qPrintable(waarom));
+        } else {
+            QCOMPARE(gegeven, QByteArray());
+            QVERIFY2(waarom.contains(reden), qPrintable(waarom));
+        }
+    }
+
+    void eenVloedVanNotenWordtNietGelezen_data()
+    {
+        QTest::addColumn<int>("sporen");
+        QTest::newRow("in one track") << 1;
+        QTest::newRow("over 2,000 tracks") << 2000;
+    }
+    void eenVloedVanNotenWordtNietGelezen()
+    {
+        QFETCH(int, sporen);
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("vloed.mid"));
+        QFile f(pad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray bytes = vloed(sporen);
+        QVERIFY(bytes.size() > 3600000 && bytes.size() <= MaxMidiGrootte);
+        f.write(bytes);
+        f.close();
+        QString reden;
+        QCOMPARE(leesMidi(pad, &reden), QByteArray());
+        QVERIFY2(reden.contains(QLatin1String("900000 notes start at one moment (tick 0)")), qPrintable(reden));
     }
 
     void eenTeGrootDeuntjeWordtNietGelezen()
