@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The layout of the record and its history: a database of the first layout is
 // read as it is and brought up to date when this computer writes it, each step
-// in its own transaction; one of a newer layout is left exactly as it is; a new
-// one gets the journal its place needs.
+// in its own transaction; one of a newer layout is left exactly as it is; what
+// a reader cannot read is skipped with a warning and left untouched; a new one
+// gets the journal its place needs.
 
 #include "database.h"
 #include "lezer.h"
@@ -59,7 +60,7 @@ private slots:
     void eersteIndelingWordtGelezenEnBijgewerkt();
     void mislukteStapLaatDeVorigeIndeling();
     void nieuwereIndelingBlijftZoalsZeIs();
-    void nieuwereIndelingMetAndereKolommenWordtOvergeslagen();
+    void watNietGelezenKanWordtOvergeslagen();
     void nieuweDatabaseKrijgtHetJournaalVanZijnPlaats_data();
     void nieuweDatabaseKrijgtHetJournaalVanZijnPlaats();
 };
@@ -173,10 +174,12 @@ void tst_Schema::nieuwereIndelingBlijftZoalsZeIs()
              }()});
 }
 
-void tst_Schema::nieuwereIndelingMetAndereKolommenWordtOvergeslagen()
+void tst_Schema::watNietGelezenKanWordtOvergeslagen()
 {
     QTemporaryDir map;
     const QString nieuwer = map.filePath(QStringLiteral("nieuwer.sqlite"));
+    const QString rommel = map.filePath(QStringLiteral("rommel.sqlite"));
+    const QString weg = map.filePath(QStringLiteral("weg/weg.sqlite"));
     const QString gewoon = map.filePath(QStringLiteral("gewoon.sqlite"));
     {
         const hulp::Kijk k(nieuwer);
@@ -185,16 +188,28 @@ void tst_Schema::nieuwereIndelingMetAndereKolommenWordtOvergeslagen()
         QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 7")));
     }
     {
+        QFile f(rommel);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("geen database\n").repeated(300));
+    }
+    {
         Schrijver schrijver({gewoon, QStringLiteral("pc-a")});
         schrijver.schrijf(nieuwe());
         QVERIFY(schrijver.wachtTotKlaar());
     }
+    const QByteArray rommelVoor = hulp::bytes(rommel);
     Logvanger log("tuimel.verslag");
-    const Lezer lezer({nieuwer, gewoon});
+    const Lezer lezer({nieuwer, rommel, weg, gewoon});
     QCOMPARE(lezer.gelezen(), QStringList{gewoon});
     QCOMPARE(lezer.oefeningen().size(), 1);
-    QCOMPARE(log.waarschuwingen.size(), 1);
-    QVERIFY(log.waarschuwingen.first().contains(nieuwer));
+    QCOMPARE(log.waarschuwingen.size(), 3);
+    QVERIFY(log.waarschuwingen[0].contains(nieuwer));
+    QVERIFY(log.waarschuwingen[1].contains(rommel));
+    QVERIFY(log.waarschuwingen[2].contains(weg));
+    // A reader changes nothing, and makes nothing.
+    QCOMPARE(hulp::bytes(rommel), rommelVoor);
+    QVERIFY(!QFileInfo::exists(weg));
+    QVERIFY(!QFileInfo::exists(QFileInfo(weg).path()));
 }
 
 void tst_Schema::nieuweDatabaseKrijgtHetJournaalVanZijnPlaats_data()
