@@ -70,7 +70,8 @@ public:
     // Hands one exercise over; returns at once.
     void schrijf(Oefening oefening);
     // Waits until everything handed over so far has been tried (once more if it
-    // failed before). True when all of it is committed.
+    // failed before). True when every exercise handed over since the start is
+    // committed; one refused by the database, or dropped, keeps it false.
     bool wachtTotKlaar();
 
     // A new series id for "Starten".
