@@ -10,3 +10,5 @@
 Q_DECLARE_LOGGING_CATEGORY(lcGeluid)
 // The data files: top ten, word lists, help text, pictures.
 Q_DECLARE_LOGGING_CATEGORY(lcBestanden)
+// The grown-ups' records: where they live, the store, its readers.
+Q_DECLARE_LOGGING_CATEGORY(lcVerslag)

@@ -9,7 +9,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-translations-l10n qt6-qpa-plugins \
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-translations-l10n qt6-qpa-plugins libqt6sql6-sqlite \
   libgl-dev libxkbcommon-dev \
   libsdl2-dev libsdl2-mixer-dev libsdl2-mixer-2.0-0 libfluidsynth-dev libfluidsynth3 timgm6mb-soundfont \
   fonts-liberation2 fonts-dejavu-core \

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The export for a spreadsheet: exercises written as CSV come back the same,
+// whatever a name, word or answer holds; a cell a spreadsheet would run as a
+// formula is written as text; and the reader takes nothing that is not such a
+// file.
+
+#include "csv.h"
+#include "lezer.h"
+#include "schrijver.h"
+#include "verslaghulp.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QList<Oefening> lastigeOefeningen()
+{
+    const QDateTime begin = hulp::lokaal(2024, 3, 31, 1, 59, 58, 7); // an hour before the clocks go forward
+    const QStringList namen{
+        "Anna", "de Vries, Jan", "Jan \"Jantje\" Smit", "twee\nregels", "cr\r\nlf", "=1+1", "+31 6", "-2",
+        "@SUM(A1)", "'al een apostrof", "''twee", "\ttab", " spatie voor", "spatie na ", "", "Zoë 😀",
+        "Robert'); DROP TABLE oefening;--", ",", "\"",
+    };
+    QList<Oefening> lijst;
+    int i = 0;
+    for (const QString &naam : namen) {
+        Oefening o = hulp::oefening(naam, naam.isEmpty() ? QStringLiteral("woord") : naam,
+                                    Oordeel(i % 3), begin.addMSecs(i * 3601001LL), QUuid::createUuid().toString(QUuid::WithoutBraces),
+                                    begin.addMSecs(i * 3600000LL), 1000 + i, i % 2 ? naam : QStringLiteral("7 letters"));
+        o.antwoord = naam + QStringLiteral(",\"=");
+        o.snel = i % 2;
+        o.toetsen = i;
+        o.computer = i % 2 ? QStringLiteral("=pc") : QStringLiteral("pc-a");
+        lijst << o;
+        ++i;
+    }
+    return lijst;
+}
+} // namespace
+
+class tst_Csv : public QObject {
+    Q_OBJECT
+
+private slots:
+    void heenEnTerugDezelfdeOefeningen();
+    void vanuitDeDatabaseHeenEnTerug();
+    void geenCelBegintAlsFormule();
+    void opmaak();
+    void watGeenExportIsWordtGeweigerd_data();
+    void watGeenExportIsWordtGeweigerd();
+};
+
+void tst_Csv::heenEnTerugDezelfdeOefeningen()
+{
+    const QList<Oefening> voor = lastigeOefeningen();
+    QString reden;
+    const auto terug = verslag::uitCsv(verslag::naarCsv(voor), &reden);
+    QVERIFY2(terug, qPrintable(reden));
+    QCOMPARE(terug->size(), voor.size());
+    for (qsizetype i = 0; i < voor.size(); ++i) {
+        QCOMPARE(terug->at(i).speler, voor[i].speler);
+        QCOMPARE(terug->at(i).antwoord, voor[i].antwoord);
+        QCOMPARE(terug->at(i).tijd, voor[i].tijd);
+        QVERIFY2(terug->at(i) == voor[i], qPrintable(QStringLiteral("exercise %1: %2").arg(i).arg(voor[i].speler)));
+    }
+}
+
+void tst_Csv::vanuitDeDatabaseHeenEnTerug()
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("verslag.sqlite"));
+    {
+        Schrijver schrijver({pad, QStringLiteral("pc-a")});
+        for (const Oefening &o : lastigeOefeningen())
+            schrijver.schrijf(o);
+        QVERIFY(schrijver.wachtTotKlaar());
+    }
+    const QList<Oefening> gelezen = Lezer({pad}).oefeningen();
+    QCOMPARE(gelezen.size(), lastigeOefeningen().size());
+    const auto terug = verslag::uitCsv(verslag::naarCsv(gelezen));
+    QVERIFY(terug);
+    QVERIFY(*terug == gelezen);
+}
+
+void tst_Csv::geenCelBegintAlsFormule()
+{
+    const auto rijen = verslag::csvVelden(verslag::naarCsv(lastigeOefeningen()));
+    QVERIFY(rijen);
+    int beschermd = 0;
+    for (const QStringList &rij : *rijen) {
+        for (const QString &cel : rij) {
+            QVERIFY2(cel.isEmpty() || !QStringLiteral("=+-@\t\r").contains(cel.front()), qPrintable(cel));
+            beschermd += cel.startsWith(QLatin1Char('\'')) ? 1 : 0;
+        }
+    }
+    // The names, words and lists of the five dangerous ones, the two that
+    // already began with an apostrophe, and the "=pc" computer names.
+    QVERIFY2(beschermd >= 20, qPrintable(QString::number(beschermd)));
+    QCOMPARE(rijen->at(6).at(1), QStringLiteral("'=1+1"));
+    QCOMPARE(rijen->at(10).at(1), QStringLiteral("''al een apostrof"));
+}
+
+void tst_Csv::opmaak()
+{
+    Oefening o = hulp::oefening(QStringLiteral("de Vries, Jan"), QStringLiteral("bloemen"), Oordeel::TeLaat,
+                                hulp::lokaal(2024, 3, 4, 10, 15, 2, 345), QStringLiteral("r1"),
+                                hulp::lokaal(2024, 3, 4, 10, 15, 0), 10400);
+    o.computer = QStringLiteral("pc-a");
+    const QByteArray csv = verslag::naarCsv({o});
+    // A byte order mark, a header, CR LF; local time with its offset.
+    QCOMPARE(csv, QByteArray("\xEF\xBB\xBF"
+                             "tijd,speler,lijst,woord,antwoord,oordeel,duur_ms,toetsen,snel,reeks,reeks_begin,computer\r\n"
+                             "2024-03-04T10:15:02.345+01:00,\"de Vries, Jan\",7 letters,bloemen,,te laat,10400,7,nee,"
+                             "r1,2024-03-04T10:15:00.000+01:00,pc-a\r\n"));
+}
+
+void tst_Csv::watGeenExportIsWordtGeweigerd_data()
+{
+    const QByteArray kop = "tijd,speler,lijst,woord,antwoord,oordeel,duur_ms,toetsen,snel,reeks,reeks_begin,computer\r\n";
+    const QByteArray goed = "2024-03-04T10:15:02.345+01:00,Anna,7 letters,bloemen,bloemen,goed,1,7,nee,r1,"
+                            "2024-03-04T10:15:00.000+01:00,pc-a\r\n";
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<bool>("goedgekeurd");
+    QTest::newRow("a whole export") << kop + goed << true;
+    QTest::newRow("without the last line break") << kop + goed.chopped(2) << true;
+    QTest::newRow("LF only") << QByteArray(kop + goed).replace("\r\n", "\n") << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("another header") << "naam,score\r\nAnna,3\r\n" + goed << false;
+    QTest::newRow("a field short") << kop + goed.left(goed.lastIndexOf(',')) + "\r\n" << false;
+    QTest::newRow("a quote never closed") << kop + QByteArray(goed).replace("Anna", "\"Anna") << false;
+    QTest::newRow("a quote inside a field") << kop + QByteArray(goed).replace("Anna", "An\"na") << false;
+    QTest::newRow("text after a closing quote") << kop + QByteArray(goed).replace("Anna", "\"An\"na") << false;
+    QTest::newRow("an unknown verdict") << kop + QByteArray(goed).replace("goed", "prima") << false;
+    QTest::newRow("a duration that is no number") << kop + QByteArray(goed).replace(",1,7,", ",een,7,") << false;
+    QTest::newRow("a time that is none") << kop + QByteArray(goed).replace("2024-03-04T10:15:02.345", "gisteren")
+                                         << false;
+}
+
+void tst_Csv::watGeenExportIsWordtGeweigerd()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(bool, goedgekeurd);
+    QString reden;
+    const auto terug = verslag::uitCsv(csv, &reden);
+    QCOMPARE(bool(terug), goedgekeurd);
+    QCOMPARE(reden.isEmpty(), goedgekeurd);
+    if (terug)
+        QCOMPARE(terug->first().speler, QStringLiteral("Anna"));
+}
+
+QTEST_GUILESS_MAIN(tst_Csv)
+#include "tst_csv.moc"

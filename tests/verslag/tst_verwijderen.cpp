@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Removing one child's records. On this computer they are deleted and their
+// bytes are gone from the file. With a class folder the other computers' files
+// are not written: a note (without the name) makes every reader leave them out
+// at once, and each computer's game deletes them from its own file when it next
+// opens it; what the child played after the removal stays.
+
+#include "lezer.h"
+#include "logvanger.h"
+#include "opslag.h"
+#include "schrijver.h"
+#include "verslaghulp.h"
+#include "verwijderen.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// A name that appears nowhere else in a file, so its bytes can be looked for.
+const QString kAnna = QStringLiteral("Anna-Zoë van Stralen");
+const QString kBram = QStringLiteral("Bram");
+
+void speel(Schrijver &s, const QString &speler, const QDateTime &begin, int aantal)
+{
+    const QString reeks = Schrijver::nieuweReeks();
+    for (int i = 0; i < aantal; ++i)
+        s.schrijf(hulp::oefening(speler, QStringLiteral("woord%1").arg(i), Oordeel(i % 3), begin.addSecs(10 * (i + 1)),
+                                 reeks, begin));
+}
+
+// The name's bytes in the file or in its write-ahead log.
+bool bevatNaam(const QString &pad, const QString &naam)
+{
+    return hulp::bytes(pad).contains(naam.toUtf8()) || hulp::bytes(pad + "-wal").contains(naam.toUtf8());
+}
+
+QStringList spelersIn(const Lezer &lezer)
+{
+    QStringList namen;
+    for (const Oefening &o : lezer.oefeningen())
+        if (!namen.contains(o.speler))
+            namen << o.speler;
+    return namen;
+}
+} // namespace
+
+class tst_Verwijderen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opDezeComputerWeg();
+    void metEenKlasMapViaEenNotitie();
+    void notitiesDieGeenNotitieZijnWordenOvergeslagen();
+    void onbereikbareKlasMapZegtWatNietGelukte();
+};
+
+void tst_Verwijderen::opDezeComputerWeg()
+{
+    QTemporaryDir map;
+    const Opslag opslag({map.filePath(QStringLiteral("eigen")), {}, {}, QStringLiteral("pc-a")});
+    const QString pad = opslag.verslagBestand();
+    {
+        Schrijver s(opslag);
+        speel(s, kAnna, hulp::lokaal(2024, 3, 4, 9, 0), 40);
+        speel(s, kBram, hulp::lokaal(2024, 3, 4, 10, 0), 5);
+        speel(s, kAnna, hulp::lokaal(2024, 3, 5, 9, 0), 40);
+        QVERIFY(s.wachtTotKlaar());
+    }
+    QVERIFY(bevatNaam(pad, kAnna));
+
+    QString reden;
+    QVERIFY2(verslag::verwijderSpeler(opslag, kAnna, QDateTime::currentDateTime(), &reden), qPrintable(reden));
+    QVERIFY(!bevatNaam(pad, kAnna));
+    const Lezer lezer(opslag);
+    QCOMPARE(spelersIn(lezer), QStringList{kBram});
+    QCOMPARE(lezer.oefeningen().size(), 5);
+    const hulp::Kijk k(pad);
+    QCOMPARE(k.waarde(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    // No note without a class folder.
+    QVERIFY(!QFileInfo::exists(map.filePath(QStringLiteral("klas"))));
+}
+
+void tst_Verwijderen::metEenKlasMapViaEenNotitie()
+{
+    QTemporaryDir map;
+    const QString klas = map.filePath(QStringLiteral("klas"));
+    QVERIFY(QDir().mkpath(klas));
+    const Opslag pcA({map.filePath(QStringLiteral("eigen-a")), {}, klas, QStringLiteral("pc-a")});
+    const Opslag pcB({map.filePath(QStringLiteral("eigen-b")), {}, klas, QStringLiteral("pc-b")});
+    QVERIFY(pcA.klasGebruikt() && pcB.klasGebruikt());
+    const QDateTime vroeger = QDateTime::currentDateTime().addDays(-2);
+    {
+        Schrijver a(pcA);
+        Schrijver b(pcB);
+        speel(a, kAnna, vroeger, 10);
+        speel(a, kBram, vroeger, 3);
+        speel(b, kAnna, vroeger.addSecs(3600), 10);
+        speel(b, kBram, vroeger.addSecs(3600), 3);
+        QVERIFY(a.wachtTotKlaar() && b.wachtTotKlaar());
+    }
+    const QByteArray bVoor = hulp::bytes(pcB.verslagBestand());
+
+    // The grown-up's window on pc-a.
+    const QDateTime nu = QDateTime::currentDateTime();
+    QString reden;
+    QVERIFY2(verslag::verwijderSpeler(pcA, kAnna, nu, &reden), qPrintable(reden));
+    QVERIFY(!bevatNaam(pcA.verslagBestand(), kAnna));
+    QCOMPARE(hulp::bytes(pcB.verslagBestand()), bVoor);
+    const QStringList notities = QDir(pcA.verwijderMap()).entryList(QDir::Files);
+    QCOMPARE(notities.size(), 1);
+    QVERIFY(!hulp::bytes(QDir(pcA.verwijderMap()).filePath(notities.first())).contains(kAnna.toUtf8()));
+
+    // Every reader leaves her out at once, on either computer.
+    QCOMPARE(spelersIn(Lezer(pcA)), QStringList{kBram});
+    QCOMPARE(spelersIn(Lezer(pcB)), QStringList{kBram});
+    QCOMPARE(Lezer(pcB).oefeningen(kAnna).size(), 0);
+    QCOMPARE(Lezer(pcB).spelers(), QStringList{kBram});
+    QVERIFY(Lezer(pcB).meestGemist(kAnna).isEmpty());
+    QCOMPARE(Lezer(pcA).oefeningen().size(), 6);
+
+    // She plays again on pc-b; that game deletes her old exercises from its own
+    // file as it opens it, and keeps the new ones.
+    {
+        Schrijver b(pcB);
+        speel(b, kAnna, nu.addSecs(60), 2);
+        QVERIFY(b.wachtTotKlaar());
+    }
+    const hulp::Kijk k(pcB.verslagBestand(), true);
+    QCOMPARE(k.waarde(QStringLiteral("SELECT count(*) FROM oefening WHERE speler = 'Bram'")), QStringLiteral("3"));
+    QCOMPARE(k.rijen(QStringLiteral("SELECT woord FROM oefening WHERE speler <> 'Bram' ORDER BY id")),
+             (QStringList{"woord0", "woord1"}));
+    const Lezer lezer(pcA);
+    QCOMPARE(lezer.oefeningen(kAnna).size(), 2);
+    QCOMPARE(lezer.spelers(), (QStringList{kAnna, kBram}));
+}
+
+void tst_Verwijderen::notitiesDieGeenNotitieZijnWordenOvergeslagen()
+{
+    QTemporaryDir map;
+    const QString notities = map.filePath(QStringLiteral("verwijderd"));
+    QString reden;
+    QVERIFY(verslag::schrijfVerwijdering(notities, kAnna, hulp::lokaal(2024, 3, 4, 12, 0), &reden));
+    QVERIFY(QDir().mkpath(notities));
+    const auto leg = [&](const char *naam, const QByteArray &inhoud) {
+        QFile f(QDir(notities).filePath(QLatin1String(naam)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+    };
+    leg("leeg.txt", "");
+    leg("rommel.txt", "tuimel verwijdering 1\nspeler-sha256 xyz\ntot gisteren\n");
+    leg("ander.md", "niet eens een notitie");
+
+    Logvanger log("tuimel.verslag");
+    const QList<Verwijdering> gelezen = verslag::leesVerwijderingen(notities);
+    QCOMPARE(gelezen.size(), 1);
+    QCOMPARE(gelezen.first().vingerafdruk, verslag::vingerafdruk(kAnna));
+    QCOMPARE(gelezen.first().tot, hulp::lokaal(2024, 3, 4, 12, 0));
+    QCOMPARE(log.waarschuwingen.size(), 2);
+    QCOMPARE(verslag::verwijderdTot(gelezen, kAnna), hulp::lokaal(2024, 3, 4, 12, 0));
+    QVERIFY(!verslag::verwijderdTot(gelezen, kBram).isValid());
+}
+
+void tst_Verwijderen::onbereikbareKlasMapZegtWatNietGelukte()
+{
+    QTemporaryDir map;
+    Logvanger log("tuimel.verslag");
+    const Opslag opslag({map.filePath(QStringLiteral("eigen")), {}, map.filePath(QStringLiteral("weg")),
+                         QStringLiteral("pc-a")});
+    {
+        Schrijver s(opslag);
+        speel(s, kAnna, hulp::lokaal(2024, 3, 4, 9, 0), 3);
+        QVERIFY(s.wachtTotKlaar());
+    }
+    QString reden;
+    QVERIFY(!verslag::verwijderSpeler(opslag, kAnna, QDateTime::currentDateTime(), &reden));
+    QVERIFY2(reden.contains(QStringLiteral("other computers")), qPrintable(reden));
+    // What could be done is done.
+    QVERIFY(Lezer(opslag).oefeningen().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_Verwijderen)
+#include "tst_verwijderen.moc"

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Records exercises without the game ever waiting on the disk.
+//
+// schrijf() puts the exercise in a queue and returns at once. A thread of the
+// Schrijver's own, with a connection of its own, opens the database and commits
+// each exercise in its own transaction, in the order handed in.
+//
+// Opening (on that thread): the folder is made; a file that is not a database,
+// or fails SQLite's integrity check, is moved aside (renamed
+// "<file>.kapot-<UTC time>", its journal files with it; nothing is deleted) and
+// a new one begun; the layout is brought up to date, each step in its own
+// transaction; removal notes are applied. A database of a newer layout is left
+// exactly as it is and nothing is recorded in this run.
+//
+// Journal: in a class folder, or on any network file system, a rollback journal
+// with synchronous=FULL (no shared memory over the network, so no write-ahead
+// log). Elsewhere a write-ahead log with synchronous=NORMAL: a commit reaches the
+// log before schrijf's exercise counts as recorded, so a killed game loses at
+// most the exercise that was not handed over yet, and the file is never damaged.
+// A power cut may lose the last commits, never the file.
+//
+// Faults: when the database is locked, read-only or full, or the disk is full or
+// the folder read-only, the exercise waits and is tried again with the next one,
+// every few seconds, and at wachtTotKlaar(); up to 10000 exercises wait, after
+// that the oldest go. The game plays on. Standard error hears of it once, with
+// the reason (category tuimel.verslag), not once per exercise.
+//
+// The destructor makes one last try for what waits, then stops the thread.
+
+#include "oefening.h"
+
+#include <QString>
+
+#include <memory>
+
+class Opslag;
+
+class Schrijver {
+public:
+    struct Instellingen {
+        Instellingen(QString pad, QString naamComputer, bool gedeeld = false, QString notitieMap = {},
+                     int wachten = 2000)
+            : bestand(std::move(pad))
+            , computer(std::move(naamComputer))
+            , gedeeldeMap(gedeeld)
+            , verwijderMap(std::move(notitieMap))
+            , wachtMs(wachten)
+        {
+        }
+        QString bestand;
+        // Stamped on every exercise: this computer's name.
+        QString computer;
+        // A class folder: always a rollback journal.
+        bool gedeeldeMap = false;
+        // Removal notes to apply at opening; empty for none.
+        QString verwijderMap;
+        // How long a commit waits for a reader's lock: a short read by the
+        // grown-up's window passes within it.
+        int wachtMs = 2000;
+    };
+
+    explicit Schrijver(const Instellingen &instellingen);
+    // This computer's database as the Opslag names it, with its removal notes.
+    explicit Schrijver(const Opslag &opslag);
+    ~Schrijver();
+    Schrijver(const Schrijver &) = delete;
+    Schrijver &operator=(const Schrijver &) = delete;
+
+    // Hands one exercise over; returns at once.
+    void schrijf(Oefening oefening);
+    // Waits until everything handed over so far has been tried (once more if it
+    // failed before). True when every exercise handed over since the start is
+    // committed; one refused by the database, or dropped, keeps it false.
+    bool wachtTotKlaar();
+
+    // A new series id for "Starten".
+    static QString nieuweReeks();
+
+    const Instellingen &instellingen() const;
+
+private:
+    struct Binnen;
+    std::unique_ptr<Binnen> d;
+};

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Removing one child's records, at a grown-up's request.
+//
+// A database this computer writes (its own file, and its own file in the class
+// folder) loses the child's exercises at once: a DELETE with secure_delete on,
+// so the deleted rows are overwritten in the file, and the write-ahead log is
+// emptied after it. The files of other computers in a class folder are never
+// written by anyone but their own computer, so removal leaves a note in the
+// class folder (verwijderd/<uuid>.txt) instead: the name's SHA-256, not the name,
+// and the moment of the removal. Every reader leaves out that player's exercises
+// up to that moment at once; every game deletes them from its own file when it
+// next opens it. Exercises recorded after the moment (the child played again)
+// stay. Notes are kept: a computer that is switched off for a month still
+// applies them when it comes back.
+
+#include "oefening.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class Opslag;
+
+struct Verwijdering {
+    // SHA-256 of the name's UTF-8, in hex.
+    QByteArray vingerafdruk;
+    // Exercises up to and including this moment go.
+    QDateTime tot;
+    friend bool operator==(const Verwijdering &, const Verwijdering &) = default;
+};
+
+namespace verslag {
+
+class Verbinding;
+
+QByteArray vingerafdruk(const QString &speler);
+
+// The notes in `map`; a missing folder holds none. A note that cannot be read
+// or makes no sense is skipped with a warning.
+QList<Verwijdering> leesVerwijderingen(const QString &map);
+// Leaves a note in `map` (created when needed), written whole or not at all.
+bool schrijfVerwijdering(const QString &map, const QString &speler, const QDateTime &tot, QString *reden);
+
+// The latest removal of `speler` among `verwijderingen`; invalid when none.
+QDateTime verwijderdTot(const QList<Verwijdering> &verwijderingen, const QString &speler);
+
+// Deletes the player's exercises up to `tot` from an open database that this
+// computer writes, with secure_delete. Returns the number of exercises deleted,
+// or -1 with the reason.
+int verwijderInDatabase(Verbinding &v, const QString &speler, const QDateTime &tot, QString *reden);
+// The same for a file; a missing file has nothing to delete. A database of a
+// newer layout is left as it is (false).
+bool verwijderUitBestand(const QString &bestand, const QString &speler, const QDateTime &tot, QString *reden);
+
+// What the grown-up's window does: delete from this computer's own databases
+// and, with a class folder, leave the note for the others. False with the
+// reasons when some part could not be done (the rest is still done).
+bool verwijderSpeler(const Opslag &opslag, const QString &speler, const QDateTime &nu, QString *reden);
+
+} // namespace verslag
