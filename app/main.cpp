@@ -5,9 +5,12 @@
 #include "frmintro.h"
 #include "frmmuziek.h"
 #include "klanklader.h"
+#include "lezer.h"
 #include "omgeving.h"
+#include "opslag.h"
 #include "paden.h"
 #include "schaalstijl.h"
+#include "schrijver.h"
 #include "toeval.h"
 
 #include <QApplication>
@@ -15,6 +18,9 @@
 #include <QLocale>
 #include <QStyleFactory>
 #include <QTranslator>
+
+#include <memory>
+#include <optional>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -53,18 +59,31 @@ int main(int argc, char *argv[])
             QCoreApplication::exit(code);
         });
 
+    // For the grown-ups: their own word lists and the record of every exercise.
+    std::optional<Opslag> opslag;
+    std::unique_ptr<Schrijver> schrijver;
+
     // What the splash does not need waits until it is on screen.
-    omgeving.voorbereiden = [&klank, &qtNl] {
+    omgeving.voorbereiden = [&klank, &qtNl, &opslag, &schrijver, &omgeving] {
         // Qt's own dialog buttons in Dutch, like everything else the child reads.
         if (qtNl.load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QApplication::installTranslator(&qtNl);
         klank.voorbereiden();
+
+        opslag.emplace(Opslag::uitOmgeving());
+        omgeving.woordlijstMappen = opslag->woordlijstMappen();
+        omgeving.eigenWoordlijstMap = opslag->eigenWoordlijstMap();
+        // The record is written on a thread of its own: the game never waits for the disk.
+        schrijver = std::make_unique<Schrijver>(*opslag);
+        omgeving.legVast = [&schrijver](const Oefening &o) { schrijver->schrijf(o); };
+        omgeving.missers = [&opslag](const QString &speler) { return Lezer(*opslag).nogTeOefenen(speler); };
     };
 
     omgeving.intro = new frmIntro(omgeving);
     omgeving.intro->show();
     const int code = QApplication::exec();
     omgeving.sluitAlles();
+    // The writer commits what still waits as it goes.
     return code;
 }

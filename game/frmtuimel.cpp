@@ -16,6 +16,7 @@
 #include "muziekkeuze.h"
 #include "omgeving.h"
 #include "plaatje.h"
+#include "schrijver.h"
 #include "tekst.h"
 #include "toeval.h"
 #include "twips.h"
@@ -374,6 +375,8 @@ void frmTuimel::tmrTitel_Timer()
 
 void frmTuimel::cmdStarten_Click()
 {
+    m_reeks = Schrijver::nieuweReeks();
+    m_reeksBegin = QDateTime::currentDateTime();
     cmdStarten->setEnabled(false);
     cmdStarten->hide();
     lbl1->show();
@@ -421,6 +424,7 @@ void frmTuimel::NieuweOefening()
     lblWoord->show();
     tmrWoord[0]->start();
     startValKlok();
+    m_woordKlok.start();
     Toetsen = 0;
     txtAntwoord->show();
     txtAntwoord->setEnabled(true);
@@ -477,6 +481,7 @@ void frmTuimel::tmrWoord_Timer(int been)
     // The word has reached the bottom.
     StopTimers();
     WoordValt = false;
+    LegVast(Oordeel::TeLaat, QString());
     cmdControleer->hide();
     cmdControleer->setEnabled(false);
     cmdWissen->hide();
@@ -600,6 +605,9 @@ void frmTuimel::ControleerAntwoord()
     txtAntwoord->setEnabled(false);
 
     QPointer<frmTuimel> zelf(this);
+    // Recorded at the verdict, before the sound and the message that may keep
+    // the game waiting.
+    LegVast(Woord == txtAntwoord->text() ? Oordeel::Goed : Oordeel::Fout, txtAntwoord->text());
     if (Woord == txtAntwoord->text()) {
         speel(GeluidGoed);
         imgControle->zetBeeld(imgGoed->bron());
@@ -682,6 +690,35 @@ void frmTuimel::SchrijfScores(const scores::Beurt &beurt)
     scores::schrijfScoresBestand(topTienBestand(), scoreTabel, beurt);
 }
 
+QString frmTuimel::lijstNaam() const
+{
+    if (EigenKeuze)
+        return EigenKeuze->missers ? verslag::kMijnMissers : EigenKeuze->naam;
+    static const std::array<QString, 4> namen{QStringLiteral("7 letters"), QStringLiteral("8 letters"),
+                                              QStringLiteral("9 letters"), QStringLiteral("10 tot 12 letters")};
+    return namen[std::size_t(std::clamp(LetterKeuze, 1, 4) - 1)];
+}
+
+void frmTuimel::LegVast(Oordeel oordeel, const QString &antwoord)
+{
+    if (!m_omg.legVast)
+        return;
+    Oefening o;
+    o.tijd = QDateTime::currentDateTime();
+    o.speler = m_omg.SpelerNaam;
+    o.lijst = lijstNaam();
+    o.woord = Woord;
+    o.antwoord = antwoord;
+    o.oordeel = oordeel;
+    o.duurMs = m_woordKlok.isValid() ? m_woordKlok.elapsed() : 0;
+    o.toetsen = Toetsen;
+    // The speed the word fell at; the box may have changed since in the open panel.
+    o.snel = m_tikInterval == 15;
+    o.reeks = m_reeks;
+    o.reeksBegin = m_reeksBegin;
+    m_omg.legVast(o);
+}
+
 QString frmTuimel::topTienBestand() const
 {
     if (!EigenKeuze)
@@ -699,7 +736,7 @@ QList<InstellingenPaneel::EigenLijst> frmTuimel::EigenLijsten() const
 {
     QList<InstellingenPaneel::EigenLijst> lijsten;
     if (m_omg.missers && m_omg.missers(m_omg.SpelerNaam).size() >= MinMissers)
-        lijsten.append({QStringLiteral("mijn missers"), QString(), true});
+        lijsten.append({verslag::kMijnMissers, QString(), true});
     for (const eigenlijst::Lijst &l : eigenlijst::zoek(m_omg.woordlijstMappen, m_omg.eigenWoordlijstMap)) {
         eigenlijst::Inhoud inhoud;
         // A list without a word the game can play is not offered.

@@ -9,6 +9,7 @@
 // leg it is and a resume continues that leg from where the word stood.
 
 #include "instellingen.h"
+#include "oefening.h"
 #include "regels.h"
 #include "ronde.h"
 #include "scoretabel.h"
@@ -16,6 +17,7 @@
 #include "woordlijst.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QWidget>
 #include <array>
@@ -162,6 +164,10 @@ private:
     // Draws the word of an exercise from the own list, read again; false when
     // the form went away behind the message of a list without words.
     bool KiesEigenWoord();
+    // Hands the exercise that has just ended to the record.
+    void LegVast(Oordeel oordeel, const QString &antwoord);
+    // The list's name as the record keeps it.
+    QString lijstNaam() const;
     // The top ten of what is played now: the file written and the file read.
     QString topTienBestand() const;
     QString topTienLeesBestand() const;
@@ -180,6 +186,10 @@ private:
     // read carry a series over a moment the file cannot be read.
     Ronde m_ronde;
     QStringList m_eigenWoorden;
+    // The series and the word as the record knows them.
+    QString m_reeks;
+    QDateTime m_reeksBegin;
+    QElapsedTimer m_woordKlok;
     // The fall keeps one rhythm over all thirteen legs: ticks are due at whole
     // intervals after the clock was (re)started, whichever timer delivers them.
     // A leg timer's interval differs from m_tikInterval only while it makes up

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+struct Oefening;
 class Dialogen;
 class MidiSpeler;
 class Toeval;
@@ -49,7 +50,10 @@ struct Omgeving {
     // folder of them the user may change (see eigenlijst.h).
     QStringList woordlijstMappen;
     QString eigenWoordlijstMap;
-    // The words the player still has to practise; empty without records.
+    // The record of every exercise: hands one over (and returns at once), and
+    // the words a player still has to practise. Either may be empty: nothing
+    // is recorded, no missed words are offered.
+    std::function<void(const Oefening &)> legVast;
     std::function<QStringList(const QString &speler)> missers;
     // The top ten of what is played now: its file and, for an own list, its
     // name (empty: the top ten of the word lengths, scores1.dat).

@@ -117,10 +117,11 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # The libraries come from dpkg-shlibdeps; the rest the program loads at run time:
 # the soundfont FluidSynth plays the tunes with, the fonts the forms name, Qt's
-# Dutch button texts and the platform plugins (xcb, wayland) that show a window.
+# Dutch button texts, the platform plugins (xcb, wayland) that show a window and
+# Qt's SQLite driver the record of exercises is kept with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "timgm6mb-soundfont, fonts-liberation2, qt6-translations-l10n, qt6-qpa-plugins")
+  "timgm6mb-soundfont, fonts-liberation2, qt6-translations-l10n, qt6-qpa-plugins, libqt6sql6-sqlite")
 # Checked when the package is made, not when the game is built: a build for
 # playing needs no maintainer.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-controle.cmake)
