@@ -10,3 +10,5 @@
 Q_DECLARE_LOGGING_CATEGORY(lcGeluid)
 // The data files: top ten, word lists, help text, pictures.
 Q_DECLARE_LOGGING_CATEGORY(lcBestanden)
+// The screen: scale settings the game does not take as given, windows taken away.
+Q_DECLARE_LOGGING_CATEGORY(lcScherm)

@@ -26,7 +26,7 @@ opruimen() {
 # begin WIDTHxHEIGHT: the copy, the screen and the window manager.
 begin() {
     local prog
-    for prog in Xvfb openbox xdotool xprop; do
+    for prog in Xvfb openbox xdotool xprop import; do
         command -v "$prog" >/dev/null || overslaan "$prog is not installed"
     done
     WERK=$(mktemp -d "${TMPDIR:-/tmp}/tuimel-e2e.XXXXXX")
@@ -66,10 +66,11 @@ begin() {
     done
 }
 
-# Starts the game from its copy, at Qt's own scale of 1; its id in SPEL_PID.
+# Starts the game from its copy, at Qt's own scale factor QT_SCHAAL (1 if unset);
+# its id in SPEL_PID.
 start_spel() {
     cd "$WERK/spel" || fout "no copy of the program"
-    env HOME="$WERK/thuis" XDG_RUNTIME_DIR="$WERK" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 \
+    env HOME="$WERK/thuis" XDG_RUNTIME_DIR="$WERK" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="${QT_SCHAAL:-1}" \
         QT_ENABLE_HIGHDPI_SCALING=0 SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8 \
         ./tuimel >"$WERK/uitvoer.log" 2>&1 &
     SPEL_PID=$!
@@ -112,4 +113,6 @@ tot_de_vraag() {
     fout "the quit question did not appear"
 }
 klik() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
+# The colour window $1 shows at $2,$3 (its own pixels), as #RRGGBB.
+kleur() { import -window "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1; }
 leeft() { kill -0 "$SPEL_PID" 2>/dev/null; }
