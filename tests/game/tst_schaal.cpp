@@ -174,6 +174,26 @@ private slots:
         QVERIFY(qBlue(groot.samengesteld().pixel(0, groot.samengesteld().height() - 1)) <= 1);
     }
 
+    // At the end of every pass the help screen goes back to where it opened,
+    // measured from the field's corner at the form's scale.
+    void helpGoesBackToItsPlaceAfterAPass()
+    {
+        Proef p;
+        p.schrijf(QStringLiteral("Data/Help.txt"), "HHHH\r\n");
+        frmHelp help(p.omg->paden);
+        help.zetSchaal(Schaal(1.5, QPoint(100, 50)));
+        const QPoint plaats(100 + 300, 50 + 240);
+        QCOMPARE(help.pos(), plaats);
+        help.move(0, 0);
+        int tikken = 0;
+        while (help.cmdEinde->isHidden() && tikken < 5000) {
+            help.tmrVeld_Timer();
+            ++tikken;
+        }
+        QVERIFY(!help.cmdEinde->isHidden());
+        QCOMPARE(help.pos(), plaats);
+    }
+
     // The end screen's content sits in an area as large as the play field: it
     // takes the form's scale where the window holds that area whole, less where
     // it does not, and stands centred as the field does.
