@@ -670,7 +670,8 @@ void frmTuimel::imgHelp_Click()
 {
     Pauzeer();
     if (!m_omg.help) {
-        m_omg.help = new frmHelp(m_omg.paden);
+        // Its own window, but the form's: the window manager keeps it above the form.
+        m_omg.help = new frmHelp(m_omg.paden, this);
         m_omg.help->zetSchaal(veldOpScherm());
     }
     m_omg.help->show();
@@ -685,10 +686,21 @@ void frmTuimel::imgInfo_Click()
     m_omg.gebruik = scherm;
     QPointer<frmTuimel> zelf(this);
     connect(scherm, &frmGebruik::terugNaarSpel, this, [zelf] {
-        if (zelf)
-            zelf->showMaximized();
+        if (!zelf)
+            return;
+        zelf->showMaximized();
+        // The help screen comes back with the form and over it. (Shown again
+        // after the form, so that the window manager stacks it on the form anew:
+        // it forgets what a window stood on once that window was gone.)
+        if (zelf->m_omg.help) {
+            zelf->m_omg.help->show();
+            zelf->m_omg.help->raise();
+        }
     });
     scherm->showMaximized();
+    // The help screen goes with the form; it scrolls on meanwhile.
+    if (m_omg.help)
+        m_omg.help->hide();
     hide();
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 class Dialogen;
+class VensterWacht;
 class MidiSpeler;
 class Toeval;
 class WavSpeler;
@@ -61,6 +62,10 @@ struct Omgeving {
     void toonEinde();
     // Closes and frees every window that still exists.
     void sluitAlles();
+
+private:
+    // A window of the game destroyed by another program ends the game.
+    std::unique_ptr<VensterWacht> m_wacht;
 };
 
 class QScreen;

@@ -28,24 +28,6 @@ AFDRUK=e2e-scherm.png
 source "$(dirname "$0")/gemeen.sh"
 begin "$SCHERM"
 
-# Window $1's client size as "width height".
-maat() { xdotool getwindowgeometry --shell "$1" | awk -F= '/^WIDTH/ { w = $2 } /^HEIGHT/ { h = $2 } END { print w, h }'; }
-# Clicks window $1 at design point $2,$3 (twips). The window's scale is
-# the largest at which a design of $4 x $5 twips fits its client area, the
-# design centred in it (the game form's play field is 12000 x 8400).
-ontwerp_punt() {
-    local w h
-    read -r w h < <(maat "$1")
-    awk -v w="$w" -v h="$h" -v tx="$2" -v ty="$3" -v bw="$4" -v bh="$5" 'BEGIN {
-        s = w * 15 / bw; if (h * 15 / bh < s) s = h * 15 / bh
-        ox = int((w - int(bw * s / 15 + 0.5)) / 2); oy = int((h - int(bh * s / 15 + 0.5)) / 2)
-        printf "%d %d\n", ox + int(tx * s / 15 + 0.5), oy + int(ty * s / 15 + 0.5) }'
-}
-klik_ontwerp() {
-    local x y
-    read -r x y < <(ontwerp_punt "$@")
-    klik "$1" "$x" "$y"
-}
 klik_vorm() { klik_ontwerp "$SPEL" "$1" "$2" 12000 8400; }
 # True when the game form shows yellow at design point $1,$2: what the window
 # shows is where its controls are (a click would find them even where the

@@ -180,6 +180,32 @@ private slots:
         QVERIFY(regel->isHidden());
     }
 
+    // The help screen belongs to the game form, also after the about screen:
+    // the window manager keeps it above the form (the end-to-end test looks at
+    // the stacking; this platform has none).
+    void theHelpScreenStaysOverTheForm()
+    {
+        Spel s;
+        s.klik(s.vorm->iconBalk->imgHelp);
+        frmHelp *help = s.p.omg->help;
+        QVERIFY(help && help->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QCOMPARE(help->windowHandle()->transientParent(), s.vorm->windowHandle());
+        // It goes with the form and comes back with it, still scrolling: shown
+        // again over a form already there, the window manager stacks it anew.
+        s.klik(s.vorm->iconBalk->imgInfo);
+        QVERIFY(!s.vorm->isVisible());
+        QVERIFY(help->isHidden());
+        const int beginY = help->beginY();
+        help->tmrVeld_Timer();
+        s.p.omg->gebruik->cmdSluit_Click();
+        QVERIFY(s.vorm->isVisible());
+        QCOMPARE(s.p.omg->help.data(), help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->beginY(), beginY - 1);
+        QCOMPARE(help->windowHandle()->transientParent(), s.vorm->windowHandle());
+    }
+
     void closingTheSettingsEndsTheSeries()
     {
         Spel s;
