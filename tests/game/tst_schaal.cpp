@@ -7,10 +7,13 @@
 #include "frmhelp.h"
 #include "frmtuimel.h"
 #include "iconbalk.h"
+#include "instellingen.h"
 #include "plaatje.h"
 #include "proef.h"
 #include "twips.h"
+#include "vormhulp.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -131,6 +134,27 @@ private slots:
         QCOMPARE(v.lblWoord->pos(), QPoint(2 * tw(v.woordLinks), 2 * tw(v.woordBoven)));
         QCOMPARE(v.txtAntwoord->geometry(), QRect(48, 96, 530, 74));
         QCOMPARE(s.p.omg->schaal, 2.0);
+    }
+
+    // A control given its design after the form was laid out lands where the
+    // form's layout puts it: at the form's scale, from the field's corner.
+    void aControlPlacedLateLandsWhereTheLayoutPutsIt()
+    {
+        Spel s(QSize(1366, 768));
+        frmTuimel &v = *s.vorm;
+        QVERIFY(v.schaal().oorsprong() != QPoint());
+        auto *laat = new QLabel(QStringLiteral("laat"), &v);
+        zetOntwerp(laat, 360, 2340, 2640, 600);
+        QCOMPARE(laat->geometry(), v.schaal().rect(360, 2340, 2640, 600));
+        // Within a control of the form the field's corner plays no part.
+        auto *binnen = new QWidget(v.instellingen->fraInstellen1);
+        zetOntwerp(binnen, 120, 240, 600, 300);
+        QCOMPARE(binnen->geometry(), Schaal(v.schaal().factor()).rect(120, 240, 600, 300));
+        // And the next layout keeps them there.
+        v.resize(1920, 1080);
+        QCoreApplication::processEvents();
+        QCOMPARE(laat->geometry(), v.schaal().rect(360, 2340, 2640, 600));
+        QCOMPARE(binnen->geometry(), Schaal(v.schaal().factor()).rect(120, 240, 600, 300));
     }
 
     // The help screen takes the form's scale, stands at 3000, 2400 twips from the
