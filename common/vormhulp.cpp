@@ -101,7 +101,6 @@ QLabel *maakLabel(QWidget *ouder, const char *naam, const QString &tekst, QColor
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, kleur);
     l->setPalette(pal);
-    l->setAttribute(Qt::WA_NoMousePropagation);
     return l;
 }
 

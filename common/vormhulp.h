@@ -15,7 +15,7 @@ class QWidget;
 class Schaal;
 
 QFont arial(qreal punten, bool vet);
-// A transparent label in its own colour showing plain text; clicks on it do not reach the window.
+// A transparent label in its own colour showing plain text.
 QLabel *maakLabel(QWidget *ouder, const char *naam, const QString &tekst, QColor kleur, const QFont &font);
 // A push button drawn in its own background colour, at `ontwerp` (twips).
 QPushButton *maakKnop(QWidget *ouder, const char *naam, const QString &tekst, const QRectF &ontwerp, QColor kleur,

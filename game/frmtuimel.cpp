@@ -115,9 +115,6 @@ void frmTuimel::bouwOp()
     img03 = new Plaatje(this, true);
     img03->setObjectName(QStringLiteral("img03"));
     zetOntwerp(img03, 0, 0, 11985, 8415);
-    // A click beside the word, anywhere in the field, is a click on the form.
-    img01->setAttribute(Qt::WA_NoMousePropagation, false);
-    img03->setAttribute(Qt::WA_NoMousePropagation, false);
 
     // Placed by the fall, not by the design.
     lblWoord = maakLabel(this, "lblWoord", QStringLiteral("woord"), QColor(0x00, 0x00, 0x80), arial(21.75, true));
@@ -128,7 +125,6 @@ void frmTuimel::bouwOp()
     img02 = new Plaatje(this);
     img02->setObjectName(QStringLiteral("img02"));
     zetOntwerp(img02, 7920, 600, 4185, 8175);
-    img02->setAttribute(Qt::WA_NoMousePropagation, false);
 
     lblOpgave = maakLabel(this, "lblOpgave", QStringLiteral("Tik het woord in voordat het verdwijnt !"),
                           QColor(0xC0, 0x00, 0x00), arial(20.25, true));
@@ -170,7 +166,6 @@ void frmTuimel::bouwOp()
     imgControle->hide();
 
     iconBalk = new IconBalk(this);
-    iconBalk->shp1->setAttribute(Qt::WA_NoMousePropagation);
 
     // Windowed controls lie above every picture-like control.
     txtAntwoord = new QLineEdit(QStringLiteral("mmmooopppmmm"), this);
@@ -768,8 +763,12 @@ void frmTuimel::Form_Click()
 
 bool frmTuimel::isVormPlek(const QPoint &plek) const
 {
-    // Controls (greyed out or not), frames, panels and the music chooser are not
-    // the form; the play field's own pictures and lines are.
+    // The one rule for a click on the form. A press no control takes for itself
+    // reaches the form from wherever it was made; what lies there decides.
+    // Controls (greyed out or not), labels, frames, panels, the icon band and
+    // the music chooser are not the form; the form's free part and the play
+    // field's own pictures and lines are. (A control that lets clicks through,
+    // as the line of a held word does, is not found here: what lies under it is.)
     const QWidget *w = childAt(plek);
     return w == nullptr || w == img01 || w == img02 || w == img03 || w == Line1 || w == Line2;
 }

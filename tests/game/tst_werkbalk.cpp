@@ -125,6 +125,7 @@ private slots:
         QTest::newRow("an empty spot of the chooser") << "fraMuziek" << QPoint(4, 215) << false;
         QTest::newRow("an empty spot of a settings frame") << "fraInstellen3" << QPoint(200, 40) << false;
         QTest::newRow("the icon band") << "shp1" << QPoint(292, 4) << false;
+        QTest::newRow("a label over the sky") << "lblOpgave" << QPoint(10, 10) << false;
         QTest::newRow("the sky") << "img03" << QPoint(600, 400) << true;
         QTest::newRow("the free part of the form") << "frmTuimel" << QPoint(1000, 700) << true;
     }
