@@ -323,6 +323,7 @@ void frmTuimel::StopTimers()
         t->stop();
         t->setInterval(m_tikInterval);
     }
+    m_tikBijgesteld = false;
     m_gepauzeerdBeen = 0;
     toonWachten();
 }
@@ -393,7 +394,7 @@ void frmTuimel::NieuweOefening()
     zetWoordPlaats();
     zetTekst(lblWoord, woordRegel());
     lblWoord->show();
-    tmrWoord[0]->start();
+    startBeen(1, m_tikInterval);
     startValKlok();
     Toetsen = 0;
     txtAntwoord->show();
@@ -435,8 +436,8 @@ void frmTuimel::tmrWoord_Timer(int been)
         // is brought back to the fall's rhythm; on it, Qt keeps it there itself.
         if (eigen->isActive()) {
             const int wacht = wachtTotVolgendeTik();
-            if (eigen->interval() != m_tikInterval || std::abs(eigen->remainingTime() - wacht) > 1)
-                eigen->start(wacht);
+            if (m_tikBijgesteld || std::abs(eigen->remainingTime() - wacht) > 1)
+                startBeen(been, wacht);
         }
         return;
     }
@@ -444,7 +445,7 @@ void frmTuimel::tmrWoord_Timer(int been)
         eigen->stop();
         // Its first tick comes when the fall's next one is due, not a whole
         // interval after this one, which may itself have come late.
-        tmrWoord[std::size_t(been)]->start(wachtTotVolgendeTik());
+        startBeen(been + 1, wachtTotVolgendeTik());
         return;
     }
 
@@ -477,6 +478,12 @@ void frmTuimel::tmrWoord_Timer(int been)
     VolgendeOefening();
 }
 
+void frmTuimel::startBeen(int been, int wacht)
+{
+    tmrWoord[std::size_t(been - 1)]->start(wacht);
+    m_tikBijgesteld = wacht != m_tikInterval;
+}
+
 int frmTuimel::actiefBeen() const
 {
     for (int k = 0; k < val::AantalBenen; ++k) {
@@ -502,7 +509,7 @@ void frmTuimel::Hervat()
 {
     if (!WoordValt || m_gepauzeerdBeen == 0)
         return;
-    tmrWoord[std::size_t(m_gepauzeerdBeen - 1)]->start(m_tikInterval);
+    startBeen(m_gepauzeerdBeen, m_tikInterval);
     startValKlok();
     m_gepauzeerdBeen = 0;
     toonWachten();

@@ -149,6 +149,9 @@ private:
     // The line that tells a held word waits for a click on the form.
     void toonWachten();
     void startValKlok();
+    // Starts leg `been`'s timer, its first tick after `wacht` ms and then every
+    // `wacht` ms until the fall's next tick sets it back to the interval.
+    void startBeen(int been, int wacht);
     // Milliseconds until the fall's next tick is due (0 .. one interval); ticks
     // missed while the program was held are dropped.
     int wachtTotVolgendeTik();
@@ -161,9 +164,11 @@ private:
     int m_gepauzeerdBeen = 0;
     // The fall keeps one rhythm over all thirteen legs: ticks are due at whole
     // intervals after the clock was (re)started, whichever timer delivers them.
-    // A leg timer's interval differs from m_tikInterval only while it makes up
-    // for a hand-over.
     int m_tikInterval = 40;
+    // The running leg timer was started at a wait other than the interval (to
+    // make up for a hand-over or a late tick): its next tick starts it at the
+    // interval again.
+    bool m_tikBijgesteld = false;
     QElapsedTimer m_valKlok;
     int m_valTikken = 0;
     Schaal m_schaal;
