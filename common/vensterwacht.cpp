@@ -12,9 +12,9 @@
 
 namespace {
 // The X protocol's DestroyNotify as xcb hands it over: its type in the first
-// byte (the top bit marks an event sent by a client), the window at byte 8.
-// Written out here rather than taken from xcb's headers, which the game does
-// not otherwise need.
+// byte, the window at byte 8. Written out here rather than taken from xcb's
+// headers, which the game does not otherwise need. One sent by another client
+// (the type's top bit set) says nothing about the window and is passed by.
 constexpr quint8 kDestroyNotify = 17;
 constexpr int kVensterOp = 8;
 } // namespace
@@ -37,7 +37,7 @@ bool VensterWacht::nativeEventFilter(const QByteArray &soort, void *bericht, qin
     if (m_gemeld || soort != "xcb_generic_event_t" || !bericht)
         return false;
     const auto *bytes = static_cast<const unsigned char *>(bericht);
-    if ((bytes[0] & 0x7f) != kDestroyNotify)
+    if (bytes[0] != kDestroyNotify)
         return false;
     quint32 id = 0;
     std::memcpy(&id, bytes + kVensterOp, sizeof id);

@@ -140,6 +140,7 @@ private slots:
         QTest::newRow("the help screen") << "help" << true;
         QTest::newRow("a window the game had closed") << "closed" << false;
         QTest::newRow("another program's window") << "other" << false;
+        QTest::newRow("a notice sent by a client, not the server") << "sent" << false;
     }
     void aWindowDestroyedByAnotherClientEndsTheGame()
     {
@@ -169,6 +170,10 @@ private slots:
             quint32 venster;
             quint8 rest[20] = {};
         } bericht;
+        if (venster == QLatin1String("sent")) {
+            id = quint32(s.vorm->winId());
+            bericht.soort |= 0x80;
+        }
         bericht.ontvanger = id;
         bericht.venster = id;
         qintptr antwoord = 0;
