@@ -9,6 +9,7 @@
 #include "omgeving.h"
 #include "opslag.h"
 #include "paden.h"
+#include "qtschaal.h"
 #include "schaalstijl.h"
 #include "schrijver.h"
 #include "toeval.h"
@@ -35,6 +36,8 @@ int main(int argc, char *argv[])
     // keep them in the heap after the first one.
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
+    // Qt draws no window right at a scale factor below 1.
+    begrensQtSchaal();
     QApplication::setApplicationName(QStringLiteral("tuimel"));
     QApplication::setApplicationDisplayName(QString());
     QApplication app(argc, argv);

@@ -3,17 +3,34 @@
 
 #include "vormhulp.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 QString voorScherm(QString tekst)
 {
     return tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// The pictures on a dialog's buttons at the dialog's scale: the style draws
+// them at its own size, whatever the text beside them.
+void schaalKnopIconen(QWidget *dialoog)
+{
+    const double factor = schaalVan(dialoog);
+    const int basis = dialoog->style()->pixelMetric(QStyle::PM_ButtonIconSize);
+    const int maat = std::max(1, int(std::lround(basis * factor)));
+    for (QAbstractButton *knop : dialoog->findChildren<QAbstractButton *>())
+        knop->setIconSize(QSize(maat, maat));
 }
 
 // Centred on the screen once its size is known. Centring on the owner, as Qt
@@ -26,6 +43,8 @@ public:
 protected:
     void showEvent(QShowEvent *e) override
     {
+        // The buttons exist by now (the name dialog makes its own on showing).
+        schaalKnopIconen(this);
         Basis::showEvent(e);
         if (e->spontaneous())
             return;
@@ -57,9 +76,12 @@ QString ingekort(const QString &tekst, qsizetype maxTekens, qsizetype maxRegels)
     return regels.join(QLatin1Char('\n'));
 }
 
-// A message never grows taller or wider than the screen, whatever text it is
-// given: its OK button stays in reach. The box only knows its size once it is
-// shown, so the text is shortened until it fits, then.
+// A message's lines are the design's: its text breaks where the text has a
+// line break and nowhere else, at any scale. (QMessageBox would wrap it at a
+// width in pixels of its own, which does not grow with the font.) Its icon
+// grows with the scale. It never grows taller or wider than the screen, whatever
+// text it is given: its OK button stays in reach. The box only knows its size
+// once it is shown, so the text is shortened until it fits, then.
 class Ingeperkt : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -69,13 +91,33 @@ public:
         m_tekst = tekst;
         setTextFormat(Qt::PlainText);
         // Laying out megabytes of text would hold the game for minutes.
-        setText(ingekort(m_tekst, kMaxTekens, kMaxRegels));
+        toon(ingekort(m_tekst, kMaxTekens, kMaxRegels));
+    }
+
+    // One of the style's message icons, as large as the box's scale makes it.
+    void zetIcoon(QStyle::StandardPixmap soort)
+    {
+        const QIcon icoon = style()->standardIcon(soort, nullptr, this);
+        // At scale 1 the size Qt shows it at; the style may hold no larger drawing.
+        const int basis = style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+        const QSize ontwerp = icoon.actualSize(QSize(basis, basis));
+        const double factor = schaalVan(this);
+        const QSize maat(int(std::lround(ontwerp.width() * factor)), int(std::lround(ontwerp.height() * factor)));
+        const qreal dpr = devicePixelRatioF();
+        QPixmap beeld = icoon.pixmap(maat, dpr);
+        const QSize apparaat = (QSizeF(maat) * dpr).toSize();
+        if (!beeld.isNull() && beeld.size() != apparaat) {
+            beeld = beeld.scaled(apparaat, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            beeld.setDevicePixelRatio(dpr);
+        }
+        setIconPixmap(beeld);
     }
 
 protected:
     void showEvent(QShowEvent *e) override
     {
         QMessageBox::showEvent(e);
+        volgRegels();
         const QScreen *scherm = screen();
         if (!scherm)
             return;
@@ -84,17 +126,56 @@ protected:
         const QSize ruimte = scherm->availableGeometry().size() - QSize(rand, rand);
         qsizetype tekens = kMaxTekens;
         qsizetype regels = kMaxRegels;
-        while ((height() > ruimte.height() || width() > ruimte.width()) && (tekens > 40 || regels > 1)) {
-            if (tekens > 40)
-                tekens /= 2;
-            else
+        for (;;) {
+            if (width() > ruimte.width() && tekens > kMinTekens)
+                tekens = std::max(kMinTekens, tekens / 2);
+            else if (height() > ruimte.height() && regels > 1)
                 regels /= 2;
-            setText(ingekort(m_tekst, tekens, regels));
+            else
+                break;
+            toon(ingekort(m_tekst, tekens, regels));
         }
     }
 
+    bool event(QEvent *e) override
+    {
+        if (e->type() != QEvent::LayoutRequest)
+            return QMessageBox::event(e);
+        // QMessageBox sizes itself again here, wrapping the text at its own width.
+        const bool gedaan = QDialog::event(e);
+        volgRegels();
+        return gedaan;
+    }
+
+    void changeEvent(QEvent *e) override
+    {
+        QMessageBox::changeEvent(e);
+        volgRegels();
+    }
+
 private:
+    void toon(const QString &tekst)
+    {
+        setText(tekst);
+        volgRegels();
+    }
+
+    // The text unwrapped, and the box just large enough for it.
+    void volgRegels()
+    {
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (!label || !layout())
+            return;
+        if (label->wordWrap())
+            label->setWordWrap(false);
+        layout()->activate();
+        const QSize maat = layout()->totalMinimumSize();
+        if (minimumSize() != maat || maximumSize() != maat)
+            setFixedSize(maat);
+    }
+
     static constexpr qsizetype kMaxTekens = 400;
+    static constexpr qsizetype kMinTekens = 10;
     static constexpr qsizetype kMaxRegels = 60;
     QString m_tekst;
 };
@@ -130,9 +211,9 @@ Keuze QtDialogen::bericht(QWidget *ouder, const QString &titel, const QString &t
     box.setWindowTitle(titel);
     box.zetTekst(voorScherm(tekst));
     switch (icoon) {
-    case Icoon::Informatie: box.setIcon(QMessageBox::Information); break;
-    case Icoon::Uitroep: box.setIcon(QMessageBox::Warning); break;
-    case Icoon::Kritiek: box.setIcon(QMessageBox::Critical); break;
+    case Icoon::Informatie: box.zetIcoon(QStyle::SP_MessageBoxInformation); break;
+    case Icoon::Uitroep: box.zetIcoon(QStyle::SP_MessageBoxWarning); break;
+    case Icoon::Kritiek: box.zetIcoon(QStyle::SP_MessageBoxCritical); break;
     }
     if (knoppen == Knoppen::JaNee) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -4,3 +4,4 @@
 Q_LOGGING_CATEGORY(lcGeluid, "tuimel.geluid", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcBestanden, "tuimel.bestanden", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcVerslag, "tuimel.verslag", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcScherm, "tuimel.scherm", QtWarningMsg)

@@ -12,3 +12,5 @@ Q_DECLARE_LOGGING_CATEGORY(lcGeluid)
 Q_DECLARE_LOGGING_CATEGORY(lcBestanden)
 // The grown-ups' records: where they live, the store, its readers.
 Q_DECLARE_LOGGING_CATEGORY(lcVerslag)
+// The screen: scale settings the game does not take as given, windows taken away.
+Q_DECLARE_LOGGING_CATEGORY(lcScherm)

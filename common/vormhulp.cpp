@@ -15,8 +15,19 @@ constexpr const char *kOntwerp = "tuimel.ontwerp";
 constexpr const char *kMaat = "tuimel.maat";
 constexpr const char *kLetter = "tuimel.letter";
 constexpr const char *kLijn = "tuimel.lijn";
-// On a window: the factor of its last layout.
+// On a window: the factor and the origin of its last layout.
 constexpr const char *kSchaal = "tuimel.schaal";
+constexpr const char *kOorsprong = "tuimel.oorsprong";
+
+// The scale `w` is laid out at: its window's, with the window's origin for a
+// control placed directly on the window, none within another control.
+Schaal schaalVoor(const QWidget *w)
+{
+    const Schaal s(schaalVan(w));
+    if (w->isWindow() || w->parentWidget() != w->window())
+        return s;
+    return s.metOorsprong(w->window()->property(kOorsprong).toPoint());
+}
 
 void plaats(QWidget *w, const Schaal &s)
 {
@@ -90,7 +101,6 @@ QLabel *maakLabel(QWidget *ouder, const char *naam, const QString &tekst, QColor
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, kleur);
     l->setPalette(pal);
-    l->setAttribute(Qt::WA_NoMousePropagation);
     return l;
 }
 
@@ -119,7 +129,7 @@ void zetOntwerp(QWidget *w, const QRectF &twips, Maat maat)
 {
     w->setProperty(kOntwerp, twips);
     w->setProperty(kMaat, int(maat));
-    plaats(w, Schaal(schaalVan(w)));
+    plaats(w, schaalVoor(w));
 }
 
 void zetOntwerp(QWidget *w, double links, double boven, double breedte, double hoogte, Maat maat)
@@ -135,6 +145,7 @@ void zetOntwerpPunt(QWidget *w, double links, double boven)
 void legUit(QWidget *venster, const Schaal &schaal)
 {
     venster->setProperty(kSchaal, schaal.factor());
+    venster->setProperty(kOorsprong, schaal.oorsprong());
     const Schaal binnen(schaal.factor());
     const QList<QWidget *> alle = venster->findChildren<QWidget *>();
     // Fonts first: a control sized to its text measures it in its new font.

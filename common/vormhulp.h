@@ -15,7 +15,7 @@ class QWidget;
 class Schaal;
 
 QFont arial(qreal punten, bool vet);
-// A transparent label in its own colour showing plain text; clicks on it do not reach the window.
+// A transparent label in its own colour showing plain text.
 QLabel *maakLabel(QWidget *ouder, const char *naam, const QString &tekst, QColor kleur, const QFont &font);
 // A push button drawn in its own background colour, at `ontwerp` (twips).
 QPushButton *maakKnop(QWidget *ouder, const char *naam, const QString &tekst, const QRectF &ontwerp, QColor kleur,
@@ -30,7 +30,7 @@ enum class Maat {
     Groeit,    // the design rectangle, wider where its text needs it, within its parent
 };
 // Gives `w` its place in twips, relative to its parent's design, and puts it
-// there at scale 1 until its window lays it out.
+// there at its window's last layout (scale 1 before the first).
 void zetOntwerp(QWidget *w, const QRectF &twips, Maat maat = Maat::Vast);
 void zetOntwerp(QWidget *w, double links, double boven, double breedte, double hoogte, Maat maat = Maat::Vast);
 // A control sized to its text, with its top-left corner at this design point.
@@ -39,8 +39,8 @@ void zetOntwerpPunt(QWidget *w, double links, double boven);
 // Lays out every control of `venster` that has a place in the design: direct
 // children at `schaal` (with its origin), deeper ones at the same factor within
 // their parents. Fonts set on a control and the borders of frames scale along;
-// the first layout takes them as the design. The factor is kept for
-// schaalVan().
+// the first layout takes them as the design. The scale is kept on the window,
+// for schaalVan() and for controls placed later.
 void legUit(QWidget *venster, const Schaal &schaal);
 // The factor at which `w`'s window was last laid out; 1 before that or without a widget.
 double schaalVan(const QWidget *w);

@@ -117,9 +117,6 @@ void frmTuimel::bouwOp()
     img03 = new Plaatje(this, true);
     img03->setObjectName(QStringLiteral("img03"));
     zetOntwerp(img03, 0, 0, 11985, 8415);
-    // A click beside the word, anywhere in the field, is a click on the form.
-    img01->setAttribute(Qt::WA_NoMousePropagation, false);
-    img03->setAttribute(Qt::WA_NoMousePropagation, false);
 
     // Placed by the fall, not by the design.
     lblWoord = maakLabel(this, "lblWoord", QStringLiteral("woord"), QColor(0x00, 0x00, 0x80), arial(21.75, true));
@@ -130,7 +127,6 @@ void frmTuimel::bouwOp()
     img02 = new Plaatje(this);
     img02->setObjectName(QStringLiteral("img02"));
     zetOntwerp(img02, 7920, 600, 4185, 8175);
-    img02->setAttribute(Qt::WA_NoMousePropagation, false);
 
     lblOpgave = maakLabel(this, "lblOpgave", QStringLiteral("Tik het woord in voordat het verdwijnt !"),
                           QColor(0xC0, 0x00, 0x00), arial(20.25, true));
@@ -172,7 +168,6 @@ void frmTuimel::bouwOp()
     imgControle->hide();
 
     iconBalk = new IconBalk(this);
-    iconBalk->shp1->setAttribute(Qt::WA_NoMousePropagation);
 
     // Windowed controls lie above every picture-like control.
     txtAntwoord = new QLineEdit(QStringLiteral("mmmooopppmmm"), this);
@@ -345,6 +340,7 @@ void frmTuimel::StopTimers()
         t->stop();
         t->setInterval(m_tikInterval);
     }
+    m_tikBijgesteld = false;
     m_gepauzeerdBeen = 0;
     toonWachten();
 }
@@ -422,7 +418,7 @@ void frmTuimel::NieuweOefening()
     zetWoordPlaats();
     zetTekst(lblWoord, woordRegel());
     lblWoord->show();
-    tmrWoord[0]->start();
+    startBeen(1, m_tikInterval);
     startValKlok();
     m_woordKlok.start();
     Toetsen = 0;
@@ -465,8 +461,8 @@ void frmTuimel::tmrWoord_Timer(int been)
         // is brought back to the fall's rhythm; on it, Qt keeps it there itself.
         if (eigen->isActive()) {
             const int wacht = wachtTotVolgendeTik();
-            if (eigen->interval() != m_tikInterval || std::abs(eigen->remainingTime() - wacht) > 1)
-                eigen->start(wacht);
+            if (m_tikBijgesteld || std::abs(eigen->remainingTime() - wacht) > 1)
+                startBeen(been, wacht);
         }
         return;
     }
@@ -474,7 +470,7 @@ void frmTuimel::tmrWoord_Timer(int been)
         eigen->stop();
         // Its first tick comes when the fall's next one is due, not a whole
         // interval after this one, which may itself have come late.
-        tmrWoord[std::size_t(been)]->start(wachtTotVolgendeTik());
+        startBeen(been + 1, wachtTotVolgendeTik());
         return;
     }
 
@@ -508,6 +504,12 @@ void frmTuimel::tmrWoord_Timer(int been)
     VolgendeOefening();
 }
 
+void frmTuimel::startBeen(int been, int wacht)
+{
+    tmrWoord[std::size_t(been - 1)]->start(wacht);
+    m_tikBijgesteld = wacht != m_tikInterval;
+}
+
 int frmTuimel::actiefBeen() const
 {
     for (int k = 0; k < val::AantalBenen; ++k) {
@@ -533,7 +535,7 @@ void frmTuimel::Hervat()
 {
     if (!WoordValt || m_gepauzeerdBeen == 0)
         return;
-    tmrWoord[std::size_t(m_gepauzeerdBeen - 1)]->start(m_tikInterval);
+    startBeen(m_gepauzeerdBeen, m_tikInterval);
     startValKlok();
     m_gepauzeerdBeen = 0;
     toonWachten();
@@ -803,7 +805,8 @@ void frmTuimel::imgHelp_Click()
 {
     Pauzeer();
     if (!m_omg.help) {
-        m_omg.help = new frmHelp(m_omg.paden);
+        // Its own window, but the form's: the window manager keeps it above the form.
+        m_omg.help = new frmHelp(m_omg.paden, this);
         m_omg.help->zetSchaal(veldOpScherm());
     }
     m_omg.help->show();
@@ -818,10 +821,21 @@ void frmTuimel::imgInfo_Click()
     m_omg.gebruik = scherm;
     QPointer<frmTuimel> zelf(this);
     connect(scherm, &frmGebruik::terugNaarSpel, this, [zelf] {
-        if (zelf)
-            zelf->showMaximized();
+        if (!zelf)
+            return;
+        zelf->showMaximized();
+        // The help screen comes back with the form and over it. (Shown again
+        // after the form, so that the window manager stacks it on the form anew:
+        // it forgets what a window stood on once that window was gone.)
+        if (zelf->m_omg.help) {
+            zelf->m_omg.help->show();
+            zelf->m_omg.help->raise();
+        }
     });
     scherm->showMaximized();
+    // The help screen goes with the form; it scrolls on meanwhile.
+    if (m_omg.help)
+        m_omg.help->hide();
     hide();
 }
 
@@ -889,8 +903,12 @@ void frmTuimel::Form_Click()
 
 bool frmTuimel::isVormPlek(const QPoint &plek) const
 {
-    // Controls (greyed out or not), frames, panels and the music chooser are not
-    // the form; the play field's own pictures and lines are.
+    // The one rule for a click on the form. A press no control takes for itself
+    // reaches the form from wherever it was made; what lies there decides.
+    // Controls (greyed out or not), labels, frames, panels, the icon band and
+    // the music chooser are not the form; the form's free part and the play
+    // field's own pictures and lines are. (A control that lets clicks through,
+    // as the line of a held word does, is not found here: what lies under it is.)
     const QWidget *w = childAt(plek);
     return w == nullptr || w == img01 || w == img02 || w == img03 || w == Line1 || w == Line2;
 }

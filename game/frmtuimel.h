@@ -172,6 +172,9 @@ private:
     QString topTienBestand() const;
     QString topTienLeesBestand() const;
     void startValKlok();
+    // Starts leg `been`'s timer, its first tick after `wacht` ms and then every
+    // `wacht` ms until the fall's next tick sets it back to the interval.
+    void startBeen(int been, int wacht);
     // Milliseconds until the fall's next tick is due (0 .. one interval); ticks
     // missed while the program was held are dropped.
     int wachtTotVolgendeTik();
@@ -192,9 +195,11 @@ private:
     QElapsedTimer m_woordKlok;
     // The fall keeps one rhythm over all thirteen legs: ticks are due at whole
     // intervals after the clock was (re)started, whichever timer delivers them.
-    // A leg timer's interval differs from m_tikInterval only while it makes up
-    // for a hand-over.
     int m_tikInterval = 40;
+    // The running leg timer was started at a wait other than the interval (to
+    // make up for a hand-over or a late tick): its next tick starts it at the
+    // interval again.
+    bool m_tikBijgesteld = false;
     QElapsedTimer m_valKlok;
     int m_valTikken = 0;
     Schaal m_schaal;

@@ -10,6 +10,7 @@
 #include "frmtuimel.h"
 #include "speler.h"
 #include "twips.h"
+#include "vensterwacht.h"
 
 #include <QScreen>
 
@@ -21,6 +22,7 @@ Omgeving::Omgeving(Paden p, Dialogen &d, WavSpeler &w, Toeval &t,
     , toeval(t)
     , maakMidiSpeler(std::move(midi))
     , beeindig(std::move(beeindigen))
+    , m_wacht(std::make_unique<VensterWacht>([this] { beeindig(0); }))
 {
 }
 

@@ -14,6 +14,7 @@
 
 struct Oefening;
 class Dialogen;
+class VensterWacht;
 class MidiSpeler;
 class Toeval;
 class WavSpeler;
@@ -76,6 +77,10 @@ struct Omgeving {
     void toonEinde();
     // Closes and frees every window that still exists.
     void sluitAlles();
+
+private:
+    // A window of the game destroyed by another program ends the game.
+    std::unique_ptr<VensterWacht> m_wacht;
 };
 
 class QScreen;

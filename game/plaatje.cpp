@@ -15,8 +15,6 @@ Plaatje::Plaatje(QWidget *ouder, bool rand, Vorm vorm)
     , m_rand(rand)
     , m_vorm(vorm)
 {
-    // Clicks on a picture do not count as clicks on the free part of the form.
-    setAttribute(Qt::WA_NoMousePropagation);
 }
 
 void Plaatje::zetBeeld(const QString &pad)

@@ -97,8 +97,8 @@ bool frmHelp::Form_Load()
 void frmHelp::NieuwePas()
 {
     // The text was read when the window opened: reading it again at every pass
-    // would stall the game on a big file.
-    move(tw(3000), tw(2400));
+    // would stall the game on a big file. Back to where it opened, at its scale.
+    move(m_scherm.punt(3000, 2400));
     picBuffer.fill(Qt::black);
     StartPas();
 }

@@ -4,13 +4,17 @@
 // on the screen with its button in reach; an ordinary message is shown whole.
 
 #include "dialogen.h"
+#include "twips.h"
+#include "vormhulp.h"
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -50,6 +54,33 @@ struct Eigenaar : QWidget {
 QPoint schermMidden()
 {
     return QGuiApplication::primaryScreen()->availableGeometry().center();
+}
+
+// An owner laid out at `factor`, as the game form is: its dialogs take its scale.
+struct GeschaaldeEigenaar : QWidget {
+    explicit GeschaaldeEigenaar(double factor)
+    {
+        setGeometry(0, 0, 200, 100);
+        legUit(this, Schaal(factor));
+        show();
+    }
+};
+
+// The rows of text a label shows, from its picture: runs of rows with dark pixels.
+int getoondeRegels(QLabel *label)
+{
+    const QImage beeld = label->grab().toImage();
+    int regels = 0;
+    bool inRegel = false;
+    for (int y = 0; y < beeld.height(); ++y) {
+        bool donker = false;
+        for (int x = 0; x < beeld.width() && !donker; ++x)
+            donker = qGray(beeld.pixel(x, y)) < 128;
+        if (donker && !inRegel)
+            ++regels;
+        inRegel = donker;
+    }
+    return regels;
 }
 } // namespace
 
@@ -95,15 +126,21 @@ private slots:
 
     void aMessageFitsOnTheScreen_data()
     {
+        QTest::addColumn<double>("factor");
         QTest::addColumn<QString>("tekst");
-        QTest::newRow("a word of 15 KB") << QStringLiteral("Het woord was ' %1 '.").arg(QString(15000, QLatin1Char('w')));
-        QTest::newRow("a word of 1 MB") << QString(1024 * 1024, QLatin1Char('m'));
-        QTest::newRow("many short words") << QStringLiteral("een twee drie vier ").repeated(2000);
-        QTest::newRow("500 lines") << QStringLiteral("regel\r\n").repeated(500);
+        for (double f : {1.0, 3.6}) {
+            QTest::addRow("a word of 15 KB at %.1f", f)
+                << f << QStringLiteral("Het woord was ' %1 '.").arg(QString(15000, QLatin1Char('w')));
+            QTest::addRow("a word of 1 MB at %.1f", f) << f << QString(1024 * 1024, QLatin1Char('m'));
+            QTest::addRow("many short words at %.1f", f) << f << QStringLiteral("een twee drie vier ").repeated(2000);
+            QTest::addRow("500 lines at %.1f", f) << f << QStringLiteral("regel\r\n").repeated(500);
+        }
     }
     void aMessageFitsOnTheScreen()
     {
+        QFETCH(double, factor);
         QFETCH(QString, tekst);
+        GeschaaldeEigenaar eigenaar(factor);
         QtDialogen dialogen;
         QRect knop;
         QString getoond;
@@ -115,7 +152,7 @@ private slots:
             getoond = box->text();
             ok->click();
         });
-        dialogen.bericht(nullptr, QStringLiteral("Tuimel"), tekst, Icoon::Kritiek, Knoppen::OK);
+        dialogen.bericht(&eigenaar, QStringLiteral("Tuimel"), tekst, Icoon::Kritiek, Knoppen::OK);
         const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2(scherm.contains(open.plaats),
                  qPrintable(QStringLiteral("%1x%2 on a screen of %3x%4").arg(open.plaats.width())
@@ -138,6 +175,66 @@ private slots:
         });
         dialogen.bericht(nullptr, QStringLiteral("OEPS !"), tekst, Icoon::Uitroep, Knoppen::OK);
         QCOMPARE(getoond, QString(tekst).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    }
+
+    // A message breaks its lines where the design's text does, and nowhere
+    // else, at any scale; its icon and its button's icon grow with it.
+    void aMessageKeepsItsLines_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QString>("tekst");
+        const QString woordlijst = QStringLiteral("53Het bestand woord7.dat ontbreekt ! Controleer het in \r\n"
+                                                  "Program Files\\Woordkist\\Data\\woord7.dat");
+        const QString juist = QStringLiteral("Je hebt het woord JUIST ingetikt.\r\n\r\nHet woord was ' fietsen '."
+                                             "\r\n\r\nProbeer de volgende oefening eens.");
+        const QString vraag = QStringLiteral("Wil je de 10 hoogste scores zien ?");
+        for (double f : {1.0, 1.9, 3.6}) {
+            QTest::addRow("word list message at %.1f", f) << f << woordlijst;
+            QTest::addRow("right answer at %.1f", f) << f << juist;
+            QTest::addRow("quit question at %.1f", f) << f << vraag;
+        }
+    }
+    void aMessageKeepsItsLines()
+    {
+        QFETCH(double, factor);
+        QFETCH(QString, tekst);
+        // The game takes a scale where the screen is that much larger than its design.
+        if (QGuiApplication::primaryScreen()->availableGeometry().width() < 800 * factor)
+            QSKIP("a screen too small for this scale");
+        GeschaaldeEigenaar eigenaar(factor);
+        QtDialogen dialogen;
+        int regels = -1;
+        QString getoond;
+        QSize icoon;
+        QSize knopIcoon;
+        QRect plaats;
+        TerwijlOpen open([&](QDialog *venster) {
+            auto *box = qobject_cast<QMessageBox *>(venster);
+            QVERIFY(box);
+            auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            regels = getoondeRegels(label);
+            getoond = box->text();
+            icoon = box->iconPixmap().deviceIndependentSize().toSize();
+            knopIcoon = box->button(QMessageBox::Ok)->iconSize();
+            plaats = box->frameGeometry();
+            box->button(QMessageBox::Ok)->click();
+        });
+        dialogen.bericht(&eigenaar, QStringLiteral("Tuimel"), tekst, Icoon::Informatie, Knoppen::OK);
+        QCOMPARE(getoond, QString(tekst).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        const QStringList ontwerp = getoond.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(regels, int(ontwerp.size()));
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(plaats));
+        // At scale 1 the icons are as Qt draws them.
+        QStyle *stijl = QApplication::style();
+        const int maat = stijl->pixelMetric(QStyle::PM_MessageBoxIconSize);
+        const QSize ontwerpIcoon = stijl->standardIcon(QStyle::SP_MessageBoxInformation).actualSize(QSize(maat, maat));
+        QVERIFY2(qAbs(icoon.width() - ontwerpIcoon.width() * factor) <= 1,
+                 qPrintable(QStringLiteral("icon %1 wide").arg(icoon.width())));
+        QCOMPARE(icoon.height(), icoon.width());
+        const int knopMaat = stijl->pixelMetric(QStyle::PM_ButtonIconSize);
+        QVERIFY2(qAbs(knopIcoon.width() - knopMaat * factor) <= 1,
+                 qPrintable(QStringLiteral("button icon %1 wide").arg(knopIcoon.width())));
     }
 
     void theNameDialog_data()

@@ -5,16 +5,20 @@
 # icon, the top ten, and the program ending by itself.
 #
 # usage: een_spel.sh <folder with the built tuimel, Beeld, Geluid and Data> [screen, e.g. 1920x1080]
+#        [Qt's own scale factor, QT_SCALE_FACTOR, e.g. 0.5]
 # Exit codes: 0 passed, 1 failed, 77 skipped (no X server can be started here).
 set -uo pipefail
 
-PROGRAMMA_MAP=${1:?usage: een_spel.sh <program folder> [WIDTHxHEIGHT]}
+PROGRAMMA_MAP=${1:?usage: een_spel.sh <program folder> [WIDTHxHEIGHT] [QT_SCALE_FACTOR]}
 SCHERM=${2:-1280x1024}
+QT_SCHAAL=${3:-1}
 WOORD=fietsen
 NAAM=Tester
 WACHT=90            # seconds to wait for any one window
 # The middle of each control, in the twips of its window's design.
 STARTEN=(5887 2527)
+# Inside its left edge, clear of its text.
+STARTEN_RAND=(5160 2527)
 JUIST=(1327 1807)
 SLUITEN_ICOON=(4275 7875)
 # The "Sluiten" button of the scores screen.
@@ -24,21 +28,17 @@ AFDRUK=e2e-scherm.png
 source "$(dirname "$0")/gemeen.sh"
 begin "$SCHERM"
 
-# Window $1's client size as "width height".
-maat() { xdotool getwindowgeometry --shell "$1" | awk -F= '/^WIDTH/ { w = $2 } /^HEIGHT/ { h = $2 } END { print w, h }'; }
-# Clicks window $1 at design point $2,$3 (twips). The window's scale is
-# the largest at which a design of $4 x $5 twips fits its client area, the
-# design centred in it (the game form's play field is 12000 x 8400).
-klik_ontwerp() {
-    local w h x y
-    read -r w h < <(maat "$1")
-    read -r x y < <(awk -v w="$w" -v h="$h" -v tx="$2" -v ty="$3" -v bw="$4" -v bh="$5" 'BEGIN {
-        s = w * 15 / bw; if (h * 15 / bh < s) s = h * 15 / bh
-        ox = int((w - int(bw * s / 15 + 0.5)) / 2); oy = int((h - int(bh * s / 15 + 0.5)) / 2)
-        printf "%d %d\n", ox + int(tx * s / 15 + 0.5), oy + int(ty * s / 15 + 0.5) }')
-    klik "$1" "$x" "$y"
-}
 klik_vorm() { klik_ontwerp "$SPEL" "$1" "$2" 12000 8400; }
+# True when the game form shows yellow at design point $1,$2: what the window
+# shows is where its controls are (a click would find them even where the
+# picture were drawn elsewhere).
+geel_op_vorm() {
+    local x y
+    read -r x y < <(ontwerp_punt "$SPEL" "$1" "$2" 12000 8400)
+    local c
+    c=$(kleur "$SPEL" "$x" "$y")
+    [ -n "$c" ] && ((16#${c:1:2} > 200 && 16#${c:3:2} > 200 && 16#${c:5:2} < 120))
+}
 
 start_spel
 
@@ -61,6 +61,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ "${BREEDTE:-0}" -ge "$SCHERM_BREEDTE" ] || fout "the game form is $BREEDTE pixels wide on a screen of $SCHERM"
+geel_op_vorm "${STARTEN_RAND[@]}" || fout "the form does not show its start button where it is (Qt's scale $QT_SCHAAL)"
 klik_vorm "${STARTEN[@]}"
 sleep 0.3
 xdotool type --delay 30 "$WOORD"

@@ -26,7 +26,7 @@ opruimen() {
 # begin WIDTHxHEIGHT: the copy, the screen and the window manager.
 begin() {
     local prog
-    for prog in Xvfb openbox xdotool xprop; do
+    for prog in Xvfb openbox xdotool xprop import; do
         command -v "$prog" >/dev/null || overslaan "$prog is not installed"
     done
     WERK=$(mktemp -d "${TMPDIR:-/tmp}/tuimel-e2e.XXXXXX")
@@ -66,10 +66,11 @@ begin() {
     done
 }
 
-# Starts the game from its copy, at Qt's own scale of 1; its id in SPEL_PID.
+# Starts the game from its copy, at Qt's own scale factor QT_SCHAAL (1 if unset);
+# its id in SPEL_PID.
 start_spel() {
     cd "$WERK/spel" || fout "no copy of the program"
-    env HOME="$WERK/thuis" XDG_RUNTIME_DIR="$WERK" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 \
+    env HOME="$WERK/thuis" XDG_RUNTIME_DIR="$WERK" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="${QT_SCHAAL:-1}" \
         QT_ENABLE_HIGHDPI_SCALING=0 SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8 \
         ./tuimel >"$WERK/uitvoer.log" 2>&1 &
     SPEL_PID=$!
@@ -112,4 +113,25 @@ tot_de_vraag() {
     fout "the quit question did not appear"
 }
 klik() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
+# The colour window $1 shows at $2,$3 (its own pixels), as #RRGGBB.
+kleur() { import -window "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1; }
 leeft() { kill -0 "$SPEL_PID" 2>/dev/null; }
+# Window $1's client size as "width height".
+maat() { xdotool getwindowgeometry --shell "$1" | awk -F= '/^WIDTH/ { w = $2 } /^HEIGHT/ { h = $2 } END { print w, h }'; }
+# Window $1's own pixel for design point $2,$3 (twips), as "x y". The window's
+# scale is the largest at which a design of $4 x $5 twips fits its client area,
+# the design centred in it (the game form's play field is 12000 x 8400).
+ontwerp_punt() {
+    local w h
+    read -r w h < <(maat "$1")
+    awk -v w="$w" -v h="$h" -v tx="$2" -v ty="$3" -v bw="$4" -v bh="$5" 'BEGIN {
+        s = w * 15 / bw; if (h * 15 / bh < s) s = h * 15 / bh
+        ox = int((w - int(bw * s / 15 + 0.5)) / 2); oy = int((h - int(bh * s / 15 + 0.5)) / 2)
+        printf "%d %d\n", ox + int(tx * s / 15 + 0.5), oy + int(ty * s / 15 + 0.5) }'
+}
+# Clicks window $1 at that design point.
+klik_ontwerp() {
+    local x y
+    read -r x y < <(ontwerp_punt "$@")
+    klik "$1" "$x" "$y"
+}

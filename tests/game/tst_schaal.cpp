@@ -7,10 +7,13 @@
 #include "frmhelp.h"
 #include "frmtuimel.h"
 #include "iconbalk.h"
+#include "instellingen.h"
 #include "plaatje.h"
 #include "proef.h"
 #include "twips.h"
+#include "vormhulp.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -133,6 +136,27 @@ private slots:
         QCOMPARE(s.p.omg->schaal, 2.0);
     }
 
+    // A control given its design after the form was laid out lands where the
+    // form's layout puts it: at the form's scale, from the field's corner.
+    void aControlPlacedLateLandsWhereTheLayoutPutsIt()
+    {
+        Spel s(QSize(1366, 768));
+        frmTuimel &v = *s.vorm;
+        QVERIFY(v.schaal().oorsprong() != QPoint());
+        auto *laat = new QLabel(QStringLiteral("laat"), &v);
+        zetOntwerp(laat, 360, 2340, 2640, 600);
+        QCOMPARE(laat->geometry(), v.schaal().rect(360, 2340, 2640, 600));
+        // Within a control of the form the field's corner plays no part.
+        auto *binnen = new QWidget(v.instellingen->fraInstellen1);
+        zetOntwerp(binnen, 120, 240, 600, 300);
+        QCOMPARE(binnen->geometry(), Schaal(v.schaal().factor()).rect(120, 240, 600, 300));
+        // And the next layout keeps them there.
+        v.resize(1920, 1080);
+        QCoreApplication::processEvents();
+        QCOMPARE(laat->geometry(), v.schaal().rect(360, 2340, 2640, 600));
+        QCOMPARE(binnen->geometry(), Schaal(v.schaal().factor()).rect(120, 240, 600, 300));
+    }
+
     // The help screen takes the form's scale, stands at 3000, 2400 twips from the
     // field's corner on the screen, and draws its scroller at that resolution.
     void helpFollowsTheField()
@@ -172,6 +196,26 @@ private slots:
         // The gradient runs over all the rows, from blue at the top to black.
         QVERIFY(qBlue(groot.samengesteld().pixel(0, 0)) >= 254);
         QVERIFY(qBlue(groot.samengesteld().pixel(0, groot.samengesteld().height() - 1)) <= 1);
+    }
+
+    // At the end of every pass the help screen goes back to where it opened,
+    // measured from the field's corner at the form's scale.
+    void helpGoesBackToItsPlaceAfterAPass()
+    {
+        Proef p;
+        p.schrijf(QStringLiteral("Data/Help.txt"), "HHHH\r\n");
+        frmHelp help(p.omg->paden);
+        help.zetSchaal(Schaal(1.5, QPoint(100, 50)));
+        const QPoint plaats(100 + 300, 50 + 240);
+        QCOMPARE(help.pos(), plaats);
+        help.move(0, 0);
+        int tikken = 0;
+        while (help.cmdEinde->isHidden() && tikken < 5000) {
+            help.tmrVeld_Timer();
+            ++tikken;
+        }
+        QVERIFY(!help.cmdEinde->isHidden());
+        QCOMPARE(help.pos(), plaats);
     }
 
     // The end screen's content sits in an area as large as the play field: it

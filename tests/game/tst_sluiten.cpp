@@ -11,6 +11,7 @@
 #include "frmtuimel.h"
 #include "getoondspel.h"
 
+#include <QAbstractEventDispatcher>
 #include <QLabel>
 #include <QTimer>
 #include <QtTest>
@@ -126,6 +127,59 @@ private slots:
         QVERIFY(p.omg->einde->isVisible());
         QVERIFY(p.omg->einde->Timer1->isActive());
         QVERIFY(p.beeindigd.isEmpty());
+    }
+
+    // Another X client destroys one of the game's windows outright, without
+    // asking it: the game ends as the end screen ends it. What Qt itself
+    // destroyed, or a window not the game's, changes nothing.
+    void aWindowDestroyedByAnotherClientEndsTheGame_data()
+    {
+        QTest::addColumn<QString>("venster");
+        QTest::addColumn<bool>("einde");
+        QTest::newRow("the game form") << "frmTuimel" << true;
+        QTest::newRow("the help screen") << "help" << true;
+        QTest::newRow("a window the game had closed") << "closed" << false;
+        QTest::newRow("another program's window") << "other" << false;
+        QTest::newRow("a notice sent by a client, not the server") << "sent" << false;
+    }
+    void aWindowDestroyedByAnotherClientEndsTheGame()
+    {
+        QFETCH(QString, venster);
+        QFETCH(bool, einde);
+        Spel s;
+        s.vorm->imgHelp_Click();
+        QVERIFY(s.p.omg->help);
+        quint32 id = 0x7fff0001;
+        if (venster == QLatin1String("frmTuimel")) {
+            id = quint32(s.vorm->winId());
+        } else if (venster == QLatin1String("help")) {
+            id = quint32(s.p.omg->help->winId());
+        } else if (venster == QLatin1String("closed")) {
+            id = quint32(s.p.omg->help->winId());
+            s.p.omg->help->close();
+            Spel::opruimen();
+            QVERIFY(!s.p.omg->help);
+        }
+        // The X protocol's DestroyNotify, as the xcb platform hands it over
+        // (sent by the server: the top bit of its type clear).
+        struct {
+            quint8 soort = 17;
+            quint8 leeg = 0;
+            quint16 volgnummer = 1;
+            quint32 ontvanger;
+            quint32 venster;
+            quint8 rest[20] = {};
+        } bericht;
+        if (venster == QLatin1String("sent")) {
+            id = quint32(s.vorm->winId());
+            bericht.soort |= 0x80;
+        }
+        bericht.ontvanger = id;
+        bericht.venster = id;
+        qintptr antwoord = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &bericht, &antwoord);
+        QTest::qWait(20);
+        QCOMPARE(s.p.beeindigd, einde ? QList<int>{0} : QList<int>{});
     }
 };
 

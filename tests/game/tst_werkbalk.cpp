@@ -125,6 +125,7 @@ private slots:
         QTest::newRow("an empty spot of the chooser") << "fraMuziek" << QPoint(4, 215) << false;
         QTest::newRow("an empty spot of a settings frame") << "fraInstellen3" << QPoint(200, 40) << false;
         QTest::newRow("the icon band") << "shp1" << QPoint(292, 4) << false;
+        QTest::newRow("a label over the sky") << "lblOpgave" << QPoint(10, 10) << false;
         QTest::newRow("the sky") << "img03" << QPoint(600, 400) << true;
         QTest::newRow("the free part of the form") << "frmTuimel" << QPoint(1000, 700) << true;
     }
@@ -178,6 +179,32 @@ private slots:
         QVERIFY(regel->isVisible());
         s.vorm->ControleerAntwoord();
         QVERIFY(regel->isHidden());
+    }
+
+    // The help screen belongs to the game form, also after the about screen:
+    // the window manager keeps it above the form (the end-to-end test looks at
+    // the stacking; this platform has none).
+    void theHelpScreenStaysOverTheForm()
+    {
+        Spel s;
+        s.klik(s.vorm->iconBalk->imgHelp);
+        frmHelp *help = s.p.omg->help;
+        QVERIFY(help && help->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QCOMPARE(help->windowHandle()->transientParent(), s.vorm->windowHandle());
+        // It goes with the form and comes back with it, still scrolling: shown
+        // again over a form already there, the window manager stacks it anew.
+        s.klik(s.vorm->iconBalk->imgInfo);
+        QVERIFY(!s.vorm->isVisible());
+        QVERIFY(help->isHidden());
+        const int beginY = help->beginY();
+        help->tmrVeld_Timer();
+        s.p.omg->gebruik->cmdSluit_Click();
+        QVERIFY(s.vorm->isVisible());
+        QCOMPARE(s.p.omg->help.data(), help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->beginY(), beginY - 1);
+        QCOMPARE(help->windowHandle()->transientParent(), s.vorm->windowHandle());
     }
 
     void closingTheSettingsEndsTheSeries()
