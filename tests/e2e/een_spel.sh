@@ -28,7 +28,6 @@ AFDRUK=e2e-scherm.png
 source "$(dirname "$0")/gemeen.sh"
 begin "$SCHERM"
 
-klik_vorm() { klik_ontwerp "$SPEL" "$1" "$2" 12000 8400; }
 # True when the game form shows yellow at design point $1,$2: what the window
 # shows is where its controls are (a click would find them even where the
 # picture were drawn elsewhere).
@@ -42,25 +41,9 @@ geel_op_vorm() {
 
 start_spel
 
-# The name dialog comes after the splash.
-NAAM_VENSTER=$(wacht_op '^JE NAAM IS')
-[ -n "$NAAM_VENSTER" ] || fout "the name dialog did not appear"
-activeer "$NAAM_VENSTER"
-xdotool type --delay 30 "$NAAM"
-xdotool key Return
-
-# The game form: its title rotates, so match any three letters of TUIMEL in a row.
-SPEL=$(timeout "$WACHT" xdotool search --sync --onlyvisible --pid "$SPEL_PID" --name '[TUIMEL]{3}' | head -n 1)
-[ -n "$SPEL" ] || fout "the game form did not appear"
-activeer "$SPEL"
-# Maximised by the window manager: it fills the screen's width.
-SCHERM_BREEDTE=${SCHERM%x*}
-for _ in $(seq 50); do
-    read -r BREEDTE _ < <(maat "$SPEL")
-    [ "${BREEDTE:-0}" -ge "$SCHERM_BREEDTE" ] && break
-    sleep 0.1
-done
-[ "${BREEDTE:-0}" -ge "$SCHERM_BREEDTE" ] || fout "the game form is $BREEDTE pixels wide on a screen of $SCHERM"
+# The name dialog comes after the splash, the game form after it, maximised by
+# the window manager.
+naam_en_spelvorm "$NAAM" "${SCHERM%x*}"
 geel_op_vorm "${STARTEN_RAND[@]}" || fout "the form does not show its start button where it is (Qt's scale $QT_SCHAAL)"
 klik_vorm "${STARTEN[@]}"
 sleep 0.3

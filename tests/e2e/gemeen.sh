@@ -135,3 +135,25 @@ klik_ontwerp() {
     read -r x y < <(ontwerp_punt "$@")
     klik "$1" "$x" "$y"
 }
+
+# Answers the name dialog with $1 and waits for the game form, maximised to the
+# screen's width $2; its window id in SPEL.
+naam_en_spelvorm() {
+    local venster breedte
+    venster=$(wacht_op '^JE NAAM IS')
+    [ -n "$venster" ] || fout "the name dialog did not appear"
+    activeer "$venster"
+    xdotool type --delay 30 "$1"
+    xdotool key Return
+    # The game form: its title rotates, so match any three letters of TUIMEL in a row.
+    SPEL=$(timeout "$WACHT" xdotool search --sync --onlyvisible --pid "$SPEL_PID" --name '[TUIMEL]{3}' | head -n 1)
+    [ -n "$SPEL" ] || fout "the game form did not appear"
+    activeer "$SPEL"
+    for _ in $(seq 50); do
+        read -r breedte _ < <(maat "$SPEL")
+        [ "${breedte:-0}" -ge "$2" ] && return
+        sleep 0.1
+    done
+    fout "the game form is $breedte pixels wide on a screen $2 wide"
+}
+klik_vorm() { klik_ontwerp "$SPEL" "$1" "$2" 12000 8400; }
