@@ -23,6 +23,7 @@
 #include "omgeving.h"
 #include "paden.h"
 #include "plaatje.h"
+#include "schrijver.h"
 #include "sdlaudio.h"
 #include "speler.h"
 #include "toeval.h"
@@ -89,10 +90,14 @@ public:
 };
 
 // The game's surroundings with the real files of `map` and silent players.
+// Every exercise is recorded, as in the game, in a database of the map's own.
 struct Spel {
     explicit Spel(const QString &map)
         : omg(Paden(map), dialogen, wav, toeval, [] { return std::make_unique<StilleMidi>(); }, [](int) {})
+        , schrijver(Schrijver::Instellingen(QDir(map).filePath(QStringLiteral("verslag.sqlite")),
+                                            QStringLiteral("meting")))
     {
+        omg.legVast = [this](const Oefening &o) { schrijver.schrijf(o); };
     }
     frmTuimel &vorm()
     {
@@ -105,6 +110,7 @@ struct Spel {
     StilleWav wav;
     EchtToeval toeval;
     Omgeving omg;
+    Schrijver schrijver;
 };
 
 // Records the moment every timer event reaches a watched timer, before its handler runs.
