@@ -138,17 +138,10 @@ EINDE=$(wacht_op '^  TUIMEL$')
 alt_f4 "$EINDE" "the end screen"
 leeft && ! zichtbaar '^  TUIMEL$' && fout "Alt+F4 closed the end screen"
 
-for _ in $(seq $((WACHT * 10))); do
-    leeft || break
-    sleep 0.1
-done
-leeft && fout "the program did not end by itself within $WACHT s"
+eindigt_zelf "Alt+F4 on the end screen"
 # By itself 3.5 s after the end screen was shown, not at once on Alt+F4.
 awk "BEGIN { exit !($(date +%s.%N) - $SCORES_DICHT >= 3.3) }" \
     || fout "the program ended early, as if Alt+F4 on the end screen had ended it"
-wait "$SPEL_PID"
-CODE=$?
-[ "$CODE" -eq 0 ] || fout "the program ended with exit code $CODE"
 
 # The name dialog closed made the player "vriendje".
 EERSTE=$(head -n 1 "$WERK/spel/Data/scores1.dat" 2>/dev/null | tr -d '\r')

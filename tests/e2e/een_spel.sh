@@ -20,9 +20,6 @@ STARTEN=(5887 2527)
 # Inside its left edge, clear of its text.
 STARTEN_RAND=(5160 2527)
 JUIST=(1327 1807)
-SLUITEN_ICOON=(4275 7875)
-# The "Sluiten" button of the scores screen.
-SCORES_SLUITEN=(3967 3892)
 
 AFDRUK=e2e-scherm.png
 source "$(dirname "$0")/gemeen.sh"
@@ -57,30 +54,8 @@ TITEL=$(xdotool getwindowname "$BERICHT")
 activeer "$BERICHT"
 xdotool key Return
 
-# The next word falls now: the quit icon.
-stop_icoon() {
-    activeer "$SPEL"
-    klik_vorm "${SLUITEN_ICOON[@]}"
-}
-tot_de_vraag stop_icoon
-activeer "$VRAAG"
-xdotool key Return    # Ja: show the top ten
-
-SCORES=$(wacht_op 'TOP +10')
-[ -n "$SCORES" ] || fout "the scores screen did not appear"
-activeer "$SCORES"
-# Its own design fills its window exactly.
-klik_ontwerp "$SCORES" "${SCORES_SLUITEN[@]}" 6435 4305
-
-# The end screen closes the program by itself.
-for _ in $(seq $((WACHT * 10))); do
-    leeft || break
-    sleep 0.1
-done
-leeft && fout "the program did not end by itself within $WACHT s"
-wait "$SPEL_PID"
-CODE=$?
-[ "$CODE" -eq 0 ] || fout "the program ended with exit code $CODE"
+# The next word falls now: quit, with a look at the top ten.
+stop_met_top_tien
 
 # The top ten: ten records, the player first with 1 point at level 1.
 SCOREBESTAND="$WERK/spel/Data/scores1.dat"

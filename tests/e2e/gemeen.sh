@@ -157,3 +157,37 @@ naam_en_spelvorm() {
     fout "the game form is $breedte pixels wide on a screen $2 wide"
 }
 klik_vorm() { klik_ontwerp "$SPEL" "$1" "$2" 12000 8400; }
+
+# The quit icon, from the game form.
+stop_icoon() {
+    activeer "$SPEL"
+    klik_vorm 4275 7875
+}
+# Waits until the program has ended by itself; fails unless it did within
+# $WACHT s and with exit code 0. $1 says after what, for the message.
+eindigt_zelf() {
+    local code
+    for _ in $(seq $((WACHT * 10))); do
+        leeft || break
+        sleep 0.1
+    done
+    leeft && fout "the program did not end by itself within $WACHT s after $1"
+    wait "$SPEL_PID"
+    code=$?
+    [ "$code" -eq 0 ] || fout "the program ended with exit code $code after $1"
+}
+# Quits through the quit icon (past a word's message that may come first),
+# answers Ja, and closes the top ten with its "Sluiten": the end screen then
+# ends the program.
+stop_met_top_tien() {
+    local scores
+    tot_de_vraag stop_icoon
+    activeer "$VRAAG"
+    xdotool key Return
+    scores=$(wacht_op 'TOP +10')
+    [ -n "$scores" ] || fout "the scores screen did not appear"
+    activeer "$scores"
+    # Its own design fills its window exactly.
+    klik_ontwerp "$scores" 3967 3892 6435 4305
+    eindigt_zelf "the top ten was closed"
+}

@@ -15,8 +15,6 @@ NAAM="Sara 'de Vries'; --"
 WACHT=90
 STARTEN=(5887 2527)
 JUIST=(1327 1807)
-SLUITEN_ICOON=(4275 7875)
-SCORES_SLUITEN=(3967 3892)
 
 AFDRUK=e2e-vastleggen.png
 source "$(dirname "$0")/gemeen.sh"
@@ -54,22 +52,7 @@ activeer "$SPEL"
 xdotool type --delay 30 "fi"
 antwoord_op '^OEPS'
 
-stop_icoon() {
-    activeer "$SPEL"
-    klik_vorm "${SLUITEN_ICOON[@]}"
-}
-tot_de_vraag stop_icoon
-activeer "$VRAAG"
-xdotool key Return
-SCORES=$(wacht_op 'TOP +10')
-[ -n "$SCORES" ] || fout "the scores screen did not appear"
-activeer "$SCORES"
-klik_ontwerp "$SCORES" "${SCORES_SLUITEN[@]}" 6435 4305
-for _ in $(seq $((WACHT * 10))); do
-    leeft || break
-    sleep 0.1
-done
-leeft && fout "the program did not end by itself within $WACHT s"
+stop_met_top_tien
 
 DB="$WERK/thuis/.local/share/tuimel/verslag.sqlite"
 [ -f "$DB" ] || fout "no record at $DB"

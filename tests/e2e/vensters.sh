@@ -102,12 +102,5 @@ if [ -z "$VERNIETIG" ] || [ ! -x "$VERNIETIG" ]; then
     exit 0
 fi
 "$VERNIETIG" "$SPEL" || fout "the game form's window could not be destroyed"
-for _ in $(seq 100); do
-    leeft || break
-    sleep 0.1
-done
-leeft && fout "the program still runs 10 s after its game form's window was destroyed"
-wait "$SPEL_PID"
-CODE=$?
-[ "$CODE" -eq 0 ] || fout "the program ended with exit code $CODE after its window was destroyed"
+WACHT=10 eindigt_zelf "its game form's window was destroyed"
 echo "PASSED: the help screen stayed over the game form; a destroyed game form ended the program"

@@ -3,6 +3,7 @@
 // players (dummy audio driver). Each call returns, nothing is left playing, and
 // the mixer plays a good sound right after.
 
+#include "deuntjes.h"
 #include "sdlaudio.h"
 #include "slecht.h"
 
@@ -49,30 +50,6 @@ QByteArray wav(quint32 frequentie, int kanalen, int bits, quint32 frames, qint64
 const QByteArray kGoed = wav(44100, 2, 16, 441); // 10 ms
 
 QString deuntje() { return QStringLiteral(TUIMEL_SOURCE_DIR "/assets/Geluid/cooleys.mid"); }
-
-QByteArray be32(quint32 w)
-{
-    QByteArray b(4, '\0');
-    for (int k = 0; k < 4; ++k)
-        b[k] = char((w >> (24 - 8 * k)) & 0xFF);
-    return b;
-}
-
-// 900,000 notes starting at time 0, spread over `sporen` tracks.
-QByteArray vloed(int sporen)
-{
-    QByteArray spoor;
-    for (int i = 0; i < 900000 / sporen; ++i)
-        spoor += QByteArray("\x00\x90", 2) + char(i % 128) + char(100);
-    spoor += QByteArray("\x00\xFF\x2F\x00", 4);
-    QByteArray b("MThd\0\0\0\x06\0\x01", 10);
-    b += char(sporen >> 8);
-    b += char(sporen & 0xFF);
-    b += QByteArray("\0\x60", 2);
-    for (int s = 0; s < sporen; ++s)
-        b += "MTrk" + be32(quint32(spoor.size())) + spoor;
-    return b;
-}
 
 } // namespace
 
@@ -141,8 +118,8 @@ private slots:
         QTest::newRow("meta event claims 256 MB")
             << kop + "MTrk" + be32(15) + noot.first(8) + QByteArray("\x00\xFF\x01\xFF\xFF\xFF\x7F", 7)
             << int(MidiSpeler::Speelt);
-        QTest::newRow("900,000 notes at time 0") << vloed(1) << int(MidiSpeler::Gestopt);
-        QTest::newRow("900,000 notes at time 0 over 2,000 tracks") << vloed(2000) << int(MidiSpeler::Gestopt);
+        QTest::newRow("900,000 notes at time 0") << akkoord(1, 900000) << int(MidiSpeler::Gestopt);
+        QTest::newRow("900,000 notes at time 0 over 2,000 tracks") << akkoord(2000, 900000 / 2000) << int(MidiSpeler::Gestopt);
     }
     void deuntjeDatLiegt()
     {
