@@ -163,7 +163,7 @@ void BeheerVenster::bouwMenus()
 
     QMenu *bewerken = menuBar()->addMenu(QStringLiteral("Be&werken"));
     m_actOngedaan = actie(bewerken, QStringLiteral("&Ongedaan maken"), [this] { m_vak->undo(); }, QKeySequence::Undo);
-    m_actOpnieuw = actie(bewerken, QStringLiteral("O&pnieuw"), [this] { m_vak->redo(); }, QKeySequence::Redo);
+    m_actOpnieuw = actie(bewerken, QStringLiteral("&Herhalen"), [this] { m_vak->redo(); }, QKeySequence::Redo);
     bewerken->addSeparator();
     m_actKnip = actie(bewerken, QStringLiteral("K&nippen"), [this] { m_vak->cut(); }, QKeySequence::Cut);
     m_actKopie = actie(bewerken, QStringLiteral("&Kopi\u00ebren"), [this] { m_vak->copy(); }, QKeySequence::Copy);
@@ -192,9 +192,9 @@ void BeheerVenster::bouwMenus()
     QMenu *kind = menuBar()->addMenu(QStringLiteral("&Kind"));
     actie(kind, QStringLiteral("&Voortgang van een kind"), [this] { m_tabs->setCurrentIndex(1); });
     actie(kind, QStringLiteral("De hele &groep"), [this] { m_tabs->setCurrentIndex(2); });
-    actie(kind, QStringLiteral("&Vernieuwen"), [this] { vernieuwVerslag(); }, QKeySequence::Refresh);
+    actie(kind, QStringLiteral("Opnieuw &inlezen"), [this] { vernieuwVerslag(); }, QKeySequence::Refresh);
     kind->addSeparator();
-    actie(kind, QStringLiteral("Gegevens van een kind &verwijderen\u2026"), [this] { verwijderKind(); });
+    actie(kind, QStringLiteral("Gegevens van een kind ver&wijderen\u2026"), [this] { verwijderKind(); });
 
     QMenu *hulp = menuBar()->addMenu(QStringLiteral("&Help"));
     actie(hulp, QStringLiteral("&Uitleg"), [this] {
@@ -374,6 +374,10 @@ void BeheerVenster::schaalNaar(double factor)
     QFont vet = geschaald(QApplication::font(this), factor);
     vet.setBold(true);
     m_kop->setFont(vet);
+    // A table view's column heads take the application's font for their class,
+    // not the window's: given it here.
+    for (QHeaderView *kop : findChildren<QHeaderView *>())
+        kop->setFont(font());
     const int pictogram = std::max(1, int(std::lround(style()->pixelMetric(QStyle::PM_SmallIconSize) * factor)));
     m_tabs->setIconSize(QSize(pictogram, pictogram));
     QSize maat(int(std::lround(kBreedte * factor)), int(std::lround(kHoogte * factor)));

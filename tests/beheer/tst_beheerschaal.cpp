@@ -61,6 +61,8 @@ void kijkNa(QWidget &venster, const QString &tab)
     for (QWidget *w : controles) {
         const QString naam = tab + QLatin1Char('/') + w->objectName();
         const QRect r = inVenster(w);
+        QVERIFY2(w->font().pointSizeF() >= QApplication::font().pointSizeF() * schaalVan(&venster) * 0.9,
+                 qPrintable(naam + QStringLiteral(" has letters smaller than the window's")));
         QVERIFY2(raam.contains(r), qPrintable(naam + QStringLiteral(" reaches out of the window")));
         if (auto *l = qobject_cast<QLabel *>(w)) {
             const int nodig = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
@@ -78,10 +80,14 @@ void kijkNa(QWidget &venster, const QString &tab)
                      qPrintable(naam + QStringLiteral(" overlaps ") + ander->objectName()));
         }
     }
-    // Column heads read whole.
+    // Column heads read whole, in letters as large as the window's.
+    const double punten = QApplication::font().pointSizeF() * schaalVan(&venster);
     for (QHeaderView *kop : venster.findChildren<QHeaderView *>()) {
         if (!kop->isVisibleTo(&venster) || kop->orientation() != Qt::Horizontal)
             continue;
+        QVERIFY2(kop->font().pointSizeF() >= punten * 0.9,
+                 qPrintable(tab + QStringLiteral(": column heads at %1 pt, the window at %2 pt")
+                                      .arg(kop->font().pointSizeF()).arg(punten)));
         for (int i = 0; i < kop->count(); ++i) {
             const QString tekst = kop->model()->headerData(i, Qt::Horizontal).toString();
             QVERIFY2(kop->sectionSize(i) >= kop->fontMetrics().horizontalAdvance(tekst),
