@@ -36,6 +36,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -124,8 +125,14 @@ BeheerVenster::BeheerVenster(Opslag opslag, Vragen &vragen, std::function<QDateT
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->addTab(bouwLijstenTab(), QStringLiteral("Woordlijsten"));
-    m_tabs->addTab(bouwVoortgangTab(), QStringLiteral("Voortgang"));
-    m_tabs->addTab(bouwGroepTab(), QStringLiteral("Groep"));
+    // The other two tabs get their controls when first shown: the window is on
+    // screen sooner, and what they show is read only then anyway.
+    m_voortgangTab = new QWidget;
+    m_voortgangTab->setObjectName(QStringLiteral("voortgangTab"));
+    m_tabs->addTab(m_voortgangTab, QStringLiteral("Voortgang"));
+    m_groepTab = new QWidget;
+    m_groepTab->setObjectName(QStringLiteral("groepTab"));
+    m_tabs->addTab(m_groepTab, QStringLiteral("Groep"));
     setCentralWidget(m_tabs);
     connect(m_tabs, &QTabWidget::currentChanged, this, &BeheerVenster::tabGetoond);
     bouwMenus();
@@ -298,10 +305,11 @@ QWidget *BeheerVenster::bouwLijstenTab()
     return tab;
 }
 
-QWidget *BeheerVenster::bouwVoortgangTab()
+void BeheerVenster::bouwVoortgangTab()
 {
-    auto *tab = new QWidget;
-    tab->setObjectName(QStringLiteral("voortgangTab"));
+    if (m_kind)
+        return;
+    QWidget *tab = m_voortgangTab;
     m_kind = new QComboBox(tab);
     m_kind->setObjectName(QStringLiteral("kindKeuze"));
     m_kind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -332,13 +340,14 @@ QWidget *BeheerVenster::bouwVoortgangTab()
     auto *lay = new QVBoxLayout(tab);
     lay->addLayout(boven);
     lay->addLayout(midden, 1);
-    return tab;
+    zetKopLetters(tab);
 }
 
-QWidget *BeheerVenster::bouwGroepTab()
+void BeheerVenster::bouwGroepTab()
 {
-    auto *tab = new QWidget;
-    tab->setObjectName(QStringLiteral("groepTab"));
+    if (m_groepTabel)
+        return;
+    QWidget *tab = m_groepTab;
     m_week = maakTekst(tab, "weekLabel");
     m_groep = new GroepsModel(this);
     m_groepSortering = new GroepsSortering(this);
@@ -360,7 +369,15 @@ QWidget *BeheerVenster::bouwGroepTab()
     auto *lay = new QVBoxLayout(tab);
     lay->addWidget(m_week);
     lay->addWidget(m_groepTabel, 1);
-    return tab;
+    zetKopLetters(tab);
+}
+
+void BeheerVenster::zetKopLetters(QWidget *binnen)
+{
+    // A table view's column heads take the application's font for their class,
+    // not the window's: given it here.
+    for (QHeaderView *kop : binnen->findChildren<QHeaderView *>())
+        kop->setFont(font());
 }
 
 void BeheerVenster::schaalNaar(double factor)
@@ -374,10 +391,7 @@ void BeheerVenster::schaalNaar(double factor)
     QFont vet = geschaald(QApplication::font(this), factor);
     vet.setBold(true);
     m_kop->setFont(vet);
-    // A table view's column heads take the application's font for their class,
-    // not the window's: given it here.
-    for (QHeaderView *kop : findChildren<QHeaderView *>())
-        kop->setFont(font());
+    zetKopLetters(this);
     const int pictogram = std::max(1, int(std::lround(style()->pixelMetric(QStyle::PM_SmallIconSize) * factor)));
     m_tabs->setIconSize(QSize(pictogram, pictogram));
     QSize maat(int(std::lround(kBreedte * factor)), int(std::lround(kHoogte * factor)));
@@ -833,6 +847,7 @@ Lezer &BeheerVenster::lezer()
 void BeheerVenster::tabGetoond(int index)
 {
     if (index == 1 && !m_voortgangGeladen) {
+        bouwVoortgangTab();
         m_voortgangGeladen = true;
         const QString was = m_kind->currentText();
         const QSignalBlocker stil(m_kind);
@@ -850,6 +865,7 @@ void BeheerVenster::tabGetoond(int index)
         }
     }
     if (index == 2 && !m_groepGeladen) {
+        bouwGroepTab();
         m_groepGeladen = true;
         const QDate vandaag = m_nu().date();
         const QDate maandag = vandaag.addDays(1 - vandaag.dayOfWeek());
@@ -870,6 +886,7 @@ void BeheerVenster::vernieuwVerslag()
 
 void BeheerVenster::toonKind(const QString &speler)
 {
+    bouwVoortgangTab();
     if (m_kind->currentText() != speler) {
         const int i = m_kind->findText(speler);
         if (i >= 0) {
@@ -936,7 +953,7 @@ bool BeheerVenster::verwijderKind()
     }
     QStringList keuzes = spelers;
     // The child on show comes first.
-    if (const QString nu = m_kind->currentText(); keuzes.removeOne(nu))
+    if (const QString nu = m_kind ? m_kind->currentText() : QString(); keuzes.removeOne(nu))
         keuzes.prepend(nu);
     const std::optional<QString> kind =
         m_vragen.kies(this, vraagTitel, QStringLiteral("Van welk kind?"), keuzes);
@@ -964,6 +981,16 @@ bool BeheerVenster::verwijderKind()
         statusBar()->showMessage(QStringLiteral("De gegevens van '%1' zijn verwijderd").arg(*kind), 8000);
     vernieuwVerslag();
     return gedaan;
+}
+
+void BeheerVenster::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    // Moved to another screen, the window takes the scale the game would take there.
+    if (!m_volgtScherm && windowHandle()) {
+        m_volgtScherm = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen *s) { schaalNaar(veldSchaal(s)); });
+    }
 }
 
 void BeheerVenster::closeEvent(QCloseEvent *e)

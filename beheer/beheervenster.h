@@ -92,12 +92,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     void bouwMenus();
     QWidget *bouwLijstenTab();
-    QWidget *bouwVoortgangTab();
-    QWidget *bouwGroepTab();
+    // Fill the Voortgang and Groep tabs, once.
+    void bouwVoortgangTab();
+    void bouwGroepTab();
+    void zetKopLetters(QWidget *binnen);
     // Opens the list of `item`; `gevraagd`: unsaved changes were asked about already.
     void openItem(QTreeWidgetItem *item, bool gevraagd = false);
     void toonOpen();
@@ -118,6 +121,7 @@ private:
     Vragen &m_vragen;
     std::function<QDateTime()> m_nu;
     double m_schaal = 0;
+    bool m_volgtScherm = false;
 
     QList<eigenlijst::Lijst> m_lijsten;
     struct Open {
@@ -144,6 +148,8 @@ private:
     QPushButton *m_hernoemKnop = nullptr;
     QPushButton *m_verwijderKnop = nullptr;
 
+    QWidget *m_voortgangTab = nullptr;
+    QWidget *m_groepTab = nullptr;
     QComboBox *m_kind = nullptr;
     QLabel *m_kindSamenvatting = nullptr;
     GrafiekVeld *m_grafiek = nullptr;

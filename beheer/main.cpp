@@ -12,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
@@ -23,16 +24,20 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("nl.tuimel.tuimel.beheer"));
     QApplication app(argc, argv);
     QApplication::setStyle(new SchaalStijl(QStyleFactory::create(QStringLiteral("Fusion"))));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("nl.tuimel.tuimel")));
-
-    // Qt's own dialog buttons and file dialog in Dutch, as the game has them.
-    QTranslator qtNl;
-    if (qtNl.load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtNl);
 
     QtVragen vragen;
     beheer::BeheerVenster venster(Opslag(Opslag::uitOmgeving()), vragen);
     venster.show();
+
+    // What the first sight of the window does not need waits until it is there:
+    // Qt's own dialog buttons and file dialog in Dutch (as the game has them),
+    // and the game's icon from the icon theme.
+    QTranslator qtNl;
+    QTimer::singleShot(0, &venster, [&qtNl, &venster] {
+        if (qtNl.load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(&qtNl);
+        venster.setWindowIcon(QIcon::fromTheme(QStringLiteral("nl.tuimel.tuimel")));
+    });
     return QApplication::exec();
 }

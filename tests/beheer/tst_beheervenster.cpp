@@ -568,8 +568,8 @@ private slots:
         NepVragen vragen;
         BeheerVenster v(p.opslag(), vragen, nu);
         auto *tabs = v.findChild<QTabWidget *>(QStringLiteral("tabs"));
-        auto *kind = v.findChild<QComboBox *>(QStringLiteral("kindKeuze"));
         tabs->setCurrentIndex(1);
+        auto *kind = v.findChild<QComboBox *>(QStringLiteral("kindKeuze"));
         kind->setCurrentText(QStringLiteral("Bram"));
         // Nee: nothing goes.
         vragen.keuzes << QStringLiteral("Bram");
