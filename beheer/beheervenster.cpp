@@ -49,6 +49,9 @@ const QString kTitel = QStringLiteral("Tuimel \u2013 eigen woorden");
 // with the window manager's frame around it.
 constexpr int kBreedte = 780;
 constexpr int kHoogte = 540;
+// A list file larger than this is shown in part and not changed here: saving
+// what the box holds would cut off the rest.
+constexpr qint64 kMaxTonen = 16 * eigenlijst::MaxBytes;
 
 QString schoon(const QString &pad)
 {
@@ -495,7 +498,7 @@ void BeheerVenster::toonOpen()
         // What the window shows is the whole file, as it was typed; the game's
         // reading limits are marks on the lines beyond them.
         eigenlijst::Inhoud inhoud;
-        if (tekst::leesBestand(m_open->lijst.pad, bytes, nullptr, &reden, 16 * eigenlijst::MaxBytes))
+        if (tekst::leesBestand(m_open->lijst.pad, bytes, nullptr, &reden, kMaxTonen))
             tekst = eigenlijst::decodeer(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
         else if (eigenlijst::lees(m_open->lijst.pad, inhoud, &leesFout) || leesFout.isEmpty())
@@ -503,7 +506,8 @@ void BeheerVenster::toonOpen()
     }
     m_vak->setPlainText(tekst);
     m_vak->document()->setModified(false);
-    const bool schrijfbaar = m_open && m_open->schrijfbaar && leesFout.isEmpty();
+    const bool teGroot = m_open && QFileInfo(m_open->lijst.pad).size() > kMaxTonen;
+    const bool schrijfbaar = m_open && m_open->schrijfbaar && leesFout.isEmpty() && !teGroot;
     m_vak->setReadOnly(!schrijfbaar);
     m_vak->setEnabled(m_open.has_value());
     if (!m_open) {
@@ -517,12 +521,17 @@ void BeheerVenster::toonOpen()
                                                          QDir::toNativeSeparators(m_open->lijst.map)));
         if (!leesFout.isEmpty()) {
             m_alleenLezen->setText(QStringLiteral("Deze lijst kan niet gelezen worden: %1.").arg(leesFout));
+        } else if (teGroot) {
+            m_alleenLezen->setText(QStringLiteral("Dit bestand is te groot om hier te veranderen (%1 KB); hier staat "
+                                                  "het begin. Het spel leest er de eerste %2 regels van.")
+                                       .arg(QFileInfo(m_open->lijst.pad).size() / 1024)
+                                       .arg(eigenlijst::MaxRegels));
         } else if (!m_open->schrijfbaar) {
             m_alleenLezen->setText(QStringLiteral("Deze lijst is voor iedereen op deze computer en kan hier niet "
                                                   "veranderd worden. Maak een kopie om hem aan te passen."));
         }
         m_alleenLezen->setVisible(!schrijfbaar);
-        m_kopieer->setVisible(!m_open->schrijfbaar && leesFout.isEmpty());
+        m_kopieer->setVisible(!m_open->schrijfbaar && leesFout.isEmpty() && !teGroot);
     }
     werkStatusBij();
 }
@@ -747,7 +756,7 @@ bool BeheerVenster::verwijderLijst()
 
 bool BeheerVenster::kopieerNaarEigen()
 {
-    if (!m_open || m_open->schrijfbaar || !magDoor())
+    if (!m_open || m_open->schrijfbaar || QFileInfo(m_open->lijst.pad).size() > kMaxTonen || !magDoor())
         return false;
     const QString map = eigenMapKlaar();
     if (map.isEmpty())
@@ -759,7 +768,7 @@ bool BeheerVenster::kopieerNaarEigen()
     // A copy of the file as it is, byte for byte, so nothing in it changes on the way.
     QByteArray bytes;
     QString reden;
-    if (!tekst::leesBestand(m_open->lijst.pad, bytes, nullptr, &reden, 16 * eigenlijst::MaxBytes)) {
+    if (!tekst::leesBestand(m_open->lijst.pad, bytes, nullptr, &reden, kMaxTonen)) {
         m_vragen.meld(this, kTitel, QStringLiteral("De lijst kan niet gelezen worden: %1.").arg(reden), true);
         return false;
     }

@@ -55,13 +55,23 @@ WoordenVak::WoordenVak(QWidget *ouder)
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, &WoordenVak::kijkNaNu);
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &r, int dy) {
-        if (dy)
+        if (dy) {
+            kleurZichtbaar();
             m_marge->scroll(0, dy);
-        else
+        } else {
             m_marge->update(0, r.y(), m_marge->width(), r.height());
+        }
     });
     legMarge();
     kijkNaNu();
+}
+
+QList<int> WoordenVak::gekleurd() const
+{
+    QList<int> uit;
+    for (const QTextEdit::ExtraSelection &s : extraSelections())
+        uit << s.cursor.blockNumber();
+    return uit;
 }
 
 int WoordenVak::margeBreedte() const
@@ -102,6 +112,7 @@ void WoordenVak::resizeEvent(QResizeEvent *e)
 {
     QPlainTextEdit::resizeEvent(e);
     legMarge();
+    kleurZichtbaar();
 }
 
 void WoordenVak::changeEvent(QEvent *e)
@@ -138,21 +149,34 @@ void WoordenVak::kijkNaNu()
 {
     m_nazicht = kijkNa(toPlainText());
     m_redenen.clear();
-    QList<QTextEdit::ExtraSelection> kleuren;
-    for (const Regelmerk &m : m_nazicht.merken) {
+    for (const Regelmerk &m : m_nazicht.merken)
         m_redenen.insert(m.regel, m.reden);
-        const QTextBlock b = document()->findBlockByNumber(m.regel);
-        if (!b.isValid())
-            continue;
-        QTextEdit::ExtraSelection s;
-        s.format.setBackground(merkKleur());
-        s.format.setProperty(QTextFormat::FullWidthSelection, true);
-        s.cursor = QTextCursor(b);
-        kleuren.append(s);
-    }
-    setExtraSelections(kleuren);
+    kleurZichtbaar();
     m_marge->update();
     emit nagekeken();
+}
+
+void WoordenVak::kleurZichtbaar()
+{
+    // Only the lines in view get their colour: a file of a hundred thousand
+    // lines left out would otherwise hold a cursor for each, and every change
+    // to the text would move them all.
+    QList<QTextEdit::ExtraSelection> kleuren;
+    if (!m_redenen.isEmpty()) {
+        for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+            if (blockBoundingGeometry(b).translated(contentOffset()).top() > viewport()->height())
+                break;
+            if (!m_redenen.contains(b.blockNumber()))
+                continue;
+            QTextEdit::ExtraSelection s;
+            s.format.setBackground(merkKleur());
+            s.format.setProperty(QTextFormat::FullWidthSelection, true);
+            s.cursor = QTextCursor(b);
+            kleuren.append(s);
+        }
+    }
+    if (!kleuren.isEmpty() || !extraSelections().isEmpty())
+        setExtraSelections(kleuren);
 }
 
 void WoordenVak::tekenMarge(QPaintEvent *e)

@@ -29,6 +29,8 @@ public:
     QWidget *marge() const { return m_marge; }
 
     static QColor merkKleur();
+    // The lines coloured now: those in view with a reason.
+    QList<int> gekleurd() const;
 
 signals:
     void nagekeken();
@@ -41,6 +43,7 @@ protected:
 private:
     friend class Marge;
     void kijkNaNu();
+    void kleurZichtbaar();
     void legMarge();
     void tekenMarge(QPaintEvent *e);
 

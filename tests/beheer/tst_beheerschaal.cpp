@@ -153,6 +153,8 @@ private slots:
             QVERIFY(!vak->reden(regel).isEmpty());
             QCOMPARE(vak->margeTekst(regel), vak->reden(regel));
         }
+        // Coloured: the marked lines in view.
+        QCOMPARE(vak->gekleurd(), (QList<int>{3, 4, 5, 6}));
         const QRect regel3 = vak->cursorRect(QTextCursor(vak->document()->findBlockByNumber(3)));
         const int midden = vak->marge()->mapFromGlobal(vak->viewport()->mapToGlobal(regel3.center())).y();
         QCOMPARE(vak->regelOp(midden), 3);

@@ -488,6 +488,38 @@ private slots:
         QVERIFY(vragen.meldingen[2].tekst.endsWith(QStringLiteral("is niet ge\u00efmporteerd: het bestand bestaat niet.")));
     }
 
+    void eenTeGrootBestandWordtNietOverschreven()
+    {
+        // An own list of 2 MB: the box shows its beginning, and saving that
+        // would cut off the rest. It is shown, and not changed here.
+        Plaats p;
+        QByteArray groot;
+        for (int i = 0; groot.size() <= 2 * 1024 * 1024; ++i)
+            groot += QByteArray::number(i) + '\n';
+        QVERIFY(schrijf(p.eigenLijst(QStringLiteral("Groot")), groot));
+        QVERIFY(schrijf(p.systeemLijst(QStringLiteral("Ook groot")), groot));
+        NepVragen vragen;
+        BeheerVenster v(p.opslag(), vragen, nu);
+        QVERIFY(v.kiesLijst(QStringLiteral("Groot")));
+        // Its lines past the reader are marked, and only those in view are coloured.
+        QCOMPARE(vak(v)->reden(50000), QStringLiteral("niet gelezen: het spel leest de eerste 1000 regels"));
+        QVERIFY(vak(v)->gekleurd().size() < 1000);
+        typ(v, QStringLiteral("kat"));
+        QTest::keyClick(vak(v), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!v.bewaar());
+        QVERIFY(!v.magDoor() || !v.heeftWijzigingen());
+        QCOMPARE(lees(p.eigenLijst(QStringLiteral("Groot"))), groot);
+        QVERIFY(vak(v)->isReadOnly());
+        QVERIFY(v.findChild<QLabel *>(QStringLiteral("alleenLezen"))->text().startsWith(
+            QStringLiteral("Dit bestand is te groot om hier te veranderen (2048 KB)")));
+        // Nor is a copy made of the part shown.
+        QVERIFY(v.kiesLijst(QStringLiteral("Ook groot")));
+        QVERIFY(v.findChild<QPushButton *>(QStringLiteral("kopieerKnop"))->isHidden());
+        vragen.namen << QStringLiteral("Kopie");
+        QVERIFY(!v.kopieerNaarEigen());
+        QVERIFY(!QFileInfo::exists(p.eigenLijst(QStringLiteral("Kopie"))));
+    }
+
     void voortgangEnGroepUitHetVerslag()
     {
         Plaats p;
