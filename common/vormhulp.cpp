@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVariant>
 
 namespace {
@@ -187,4 +188,10 @@ void neemSchaalOver(QWidget *dialoog, const QWidget *ouder)
     dialoog->setProperty(kSchaal, factor);
     if (factor != 1.0)
         dialoog->setFont(geschaald(QApplication::font(dialoog), factor));
+}
+
+double veldSchaal(const QScreen *scherm)
+{
+    const double f = scherm ? Schaal::passend(QSizeF(12000, 8400), scherm->availableGeometry().size()) : 0;
+    return f > 0 ? f : 1.0;
 }

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QPushButton;
+class QScreen;
 class QWidget;
 class Schaal;
 
@@ -49,3 +50,6 @@ QFont geschaald(const QFont &basis, double factor);
 // A dialog opened over `ouder` in the same scale: its font and the style's
 // sizes follow the window it belongs to.
 void neemSchaalOver(QWidget *dialoog, const QWidget *ouder);
+// The scale a maximised game form would take on `scherm`: for windows shown
+// before it, and for the grown-up's window, which follows the game.
+double veldSchaal(const QScreen *scherm);

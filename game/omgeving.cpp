@@ -9,10 +9,8 @@
 #include "frmscores1.h"
 #include "frmtuimel.h"
 #include "speler.h"
-#include "twips.h"
 #include "vensterwacht.h"
 
-#include <QScreen>
 
 Omgeving::Omgeving(Paden p, Dialogen &d, WavSpeler &w, Toeval &t,
                    std::function<std::unique_ptr<MidiSpeler>()> midi, std::function<void(int)> beeindigen)
@@ -58,10 +56,4 @@ void Omgeving::sluitAlles()
     delete scores.data();
     delete einde.data();
     delete muziek.data();
-}
-
-double veldSchaal(const QScreen *scherm)
-{
-    const double f = scherm ? Schaal::passend(QSizeF(12000, 8400), scherm->availableGeometry().size()) : 0;
-    return f > 0 ? f : 1.0;
 }

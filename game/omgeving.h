@@ -82,8 +82,3 @@ private:
     // A window of the game destroyed by another program ends the game.
     std::unique_ptr<VensterWacht> m_wacht;
 };
-
-class QScreen;
-// The scale a maximised game form would take on `scherm`: for windows shown
-// before it.
-double veldSchaal(const QScreen *scherm);

@@ -7,6 +7,8 @@
 set(TUIMEL_APP_ID nl.tuimel.tuimel)
 
 install(TARGETS tuimel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The grown-up's window beside it, with a menu entry of its own.
+install(TARGETS tuimel-beheer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS tuimel_klank LIBRARY DESTINATION ${TUIMEL_INSTALL_MODULEMAP})
 install(DIRECTORY
     ${PROJECT_SOURCE_DIR}/assets/Beeld
@@ -16,7 +18,7 @@ install(DIRECTORY
 # The outside parts and their licences, beside the data as in a portable copy.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENTIES.txt DESTINATION ${TUIMEL_INSTALL_DATAMAP})
 
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/${TUIMEL_APP_ID}.desktop
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${TUIMEL_APP_ID}.desktop ${CMAKE_CURRENT_LIST_DIR}/${TUIMEL_APP_ID}.beheer.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 foreach(_maat 16 32 48 64 128 256)
@@ -79,14 +81,16 @@ find_program(TUIMEL_GZIP gzip REQUIRED)
 set(_pakket ${PROJECT_BINARY_DIR}/pakket)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${_pakket}/changelog @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tuimel.6 ${_pakket}/tuimel.6 @ONLY)
-foreach(_f changelog tuimel.6)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/tuimel-beheer.1 ${_pakket}/tuimel-beheer.1 @ONLY)
+foreach(_f changelog tuimel.6 tuimel-beheer.1)
   add_custom_command(OUTPUT ${_pakket}/${_f}.gz
     COMMAND ${TUIMEL_GZIP} -9nc ${_pakket}/${_f} > ${_pakket}/${_f}.gz
     DEPENDS ${_pakket}/${_f} VERBATIM)
 endforeach()
-add_custom_target(tuimel_pakketdocs ALL DEPENDS ${_pakket}/changelog.gz ${_pakket}/tuimel.6.gz)
+add_custom_target(tuimel_pakketdocs ALL DEPENDS ${_pakket}/changelog.gz ${_pakket}/tuimel.6.gz ${_pakket}/tuimel-beheer.1.gz)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${_pakket}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${_pakket}/tuimel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${_pakket}/tuimel-beheer.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # Debian package: cpack -G DEB
 set(CPACK_PACKAGE_NAME tuimel)

@@ -13,6 +13,6 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libgl-dev libxkbcommon-dev \
   libsdl2-dev libsdl2-mixer-dev libsdl2-mixer-2.0-0 libfluidsynth-dev libfluidsynth3 timgm6mb-soundfont \
   fonts-liberation2 fonts-dejavu-core \
-  xvfb xauth openbox xdotool x11-utils imagemagick libxcb1-dev \
+  xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick libxcb1-dev \
   python3 wdutch \
   >/dev/null

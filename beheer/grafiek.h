@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The progress chart of one child: every series in time order, its share of
+// words right (left axis, 0 to 100 %) and the letters per minute of its right
+// answers (right axis, rounded up to a round number). The figures are worked
+// out here, without a widget; GrafiekVeld only draws them.
+//
+// The series stand at equal steps, oldest left: a child plays in bursts (three
+// series on Monday, none for a week), and a time axis would pile a burst into
+// one point. Below, the date of each day's first series says when.
+
+#include "lezer.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <utility>
+
+namespace beheer {
+
+struct GrafiekData {
+    QList<double> goed;     // per series, 0 to 100
+    QList<double> snelheid; // per series, letters per minute
+    // The right axis: 0 to snelheidMax in four steps of snelheidStap, level
+    // with the left axis's 0, 25, 50, 75 and 100 %.
+    double snelheidMax = 0;
+    double snelheidStap = 0;
+    // Where a new day begins: the series' index and its date ("4-3").
+    QList<std::pair<int, QString>> dagen;
+    bool leeg() const { return goed.isEmpty(); }
+};
+
+GrafiekData maakGrafiek(const QList<ReeksCijfers> &reeksen);
+
+// The smallest step of 1, 2, 2.5 or 5 times a power of ten that `stappen`
+// steps reach `waarde` with; 5 for nothing.
+double rondeStap(double waarde, int stappen);
+
+class GrafiekVeld : public QWidget {
+public:
+    explicit GrafiekVeld(QWidget *ouder = nullptr);
+    void zetData(GrafiekData data);
+    const GrafiekData &data() const { return m_data; }
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    GrafiekData m_data;
+};
+
+} // namespace beheer

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tuimel – eigen woorden: the grown-up's window beside the game.
+
+#include "beheervenster.h"
+#include "opslag.h"
+#include "qtschaal.h"
+#include "schaalstijl.h"
+#include "vragen.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    begrensQtSchaal();
+    // The game's name: the same data folder (~/.local/share/tuimel) as the game.
+    QApplication::setApplicationName(QStringLiteral("tuimel"));
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setDesktopFileName(QStringLiteral("nl.tuimel.tuimel.beheer"));
+    QApplication app(argc, argv);
+    QApplication::setStyle(new SchaalStijl(QStyleFactory::create(QStringLiteral("Fusion"))));
+
+    QtVragen vragen;
+    beheer::BeheerVenster venster(Opslag(Opslag::uitOmgeving()), vragen);
+    venster.show();
+
+    // What the first sight of the window does not need waits until it is there:
+    // Qt's own dialog buttons and file dialog in Dutch (as the game has them),
+    // and the game's icon from the icon theme.
+    QTranslator qtNl;
+    QTimer::singleShot(0, &venster, [&qtNl, &venster] {
+        if (qtNl.load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(&qtNl);
+        venster.setWindowIcon(QIcon::fromTheme(QStringLiteral("nl.tuimel.tuimel")));
+    });
+    return QApplication::exec();
+}

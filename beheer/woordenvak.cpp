@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "woordenvak.h"
+
+#include <QHelpEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QTextBlock>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace beheer {
+
+// The right margin: draws the reasons, and says a whole one when it is shortened.
+class Marge : public QWidget {
+public:
+    explicit Marge(WoordenVak *vak)
+        : QWidget(vak)
+        , m_vak(vak)
+    {
+        setObjectName(QStringLiteral("woordenMarge"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *e) override { m_vak->tekenMarge(e); }
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::ToolTip) {
+            auto *h = static_cast<QHelpEvent *>(e);
+            const QString reden = m_vak->reden(m_vak->regelOp(h->pos().y()));
+            if (reden.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(h->globalPos(), reden, this);
+            return true;
+        }
+        return QWidget::event(e);
+    }
+
+private:
+    WoordenVak *m_vak;
+};
+
+QColor WoordenVak::merkKleur()
+{
+    return QColor(0xff, 0xd8, 0xcc);
+}
+
+WoordenVak::WoordenVak(QWidget *ouder)
+    : QPlainTextEdit(ouder)
+    , m_marge(new Marge(this))
+{
+    // One word a line: a long line scrolls rather than wrap onto a line of its own.
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, &WoordenVak::kijkNaNu);
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &r, int dy) {
+        if (dy) {
+            kleurZichtbaar();
+            m_marge->scroll(0, dy);
+        } else {
+            m_marge->update(0, r.y(), m_marge->width(), r.height());
+        }
+    });
+    legMarge();
+    kijkNaNu();
+}
+
+QList<int> WoordenVak::gekleurd() const
+{
+    QList<int> uit;
+    for (const QTextEdit::ExtraSelection &s : extraSelections())
+        uit << s.cursor.blockNumber();
+    return uit;
+}
+
+int WoordenVak::margeBreedte() const
+{
+    const QFontMetrics fm(font());
+    // Room for a reason as long as "te lang: 16 tekens, het antwoordvak neemt er 12",
+    // but the words keep room for a dozen wide letters.
+    const int nodig = fm.horizontalAdvance(QStringLiteral("te lang: 16 tekens, het antwoordvak neemt er 12"))
+        + fm.horizontalAdvance(QLatin1Char(' ')) * 3;
+    const int woorden = fm.horizontalAdvance(QLatin1Char('M')) * 12;
+    return std::max(fm.horizontalAdvance(QLatin1Char('0')) * 8, std::min(nodig, width() - woorden));
+}
+
+QString WoordenVak::margeTekst(int regel) const
+{
+    const QString r = reden(regel);
+    if (r.isEmpty())
+        return {};
+    const QFontMetrics fm(font());
+    return fm.elidedText(r, Qt::ElideRight, margeBreedte() - fm.horizontalAdvance(QLatin1Char(' ')) * 2);
+}
+
+int WoordenVak::regelOp(int y) const
+{
+    // The margin stands level with the viewport.
+    const int boven = viewport()->y() - m_marge->y();
+    for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+        const QRectF g = blockBoundingGeometry(b).translated(contentOffset()).translated(0, boven);
+        if (g.top() > m_marge->height())
+            break;
+        if (y >= g.top() && y < g.bottom())
+            return b.blockNumber();
+    }
+    return -1;
+}
+
+void WoordenVak::resizeEvent(QResizeEvent *e)
+{
+    QPlainTextEdit::resizeEvent(e);
+    legMarge();
+    kleurZichtbaar();
+}
+
+void WoordenVak::changeEvent(QEvent *e)
+{
+    QPlainTextEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        legMarge();
+}
+
+void WoordenVak::insertFromMimeData(const QMimeData *bron)
+{
+    if (!bron->hasText()) {
+        QPlainTextEdit::insertFromMimeData(bron);
+        return;
+    }
+    // Every line break pasted becomes one the box and the file count alike.
+    QString t = bron->text();
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QChar c : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
+        t.replace(c, QLatin1Char('\n'));
+    insertPlainText(t);
+}
+
+void WoordenVak::legMarge()
+{
+    const int breedte = margeBreedte();
+    setViewportMargins(0, 0, breedte, 0);
+    const QRect c = contentsRect();
+    m_marge->setGeometry(c.right() + 1 - breedte, c.top(), breedte, c.height());
+    m_marge->update();
+}
+
+void WoordenVak::kijkNaNu()
+{
+    m_nazicht = kijkNa(toPlainText());
+    m_redenen.clear();
+    for (const Regelmerk &m : m_nazicht.merken)
+        m_redenen.insert(m.regel, m.reden);
+    kleurZichtbaar();
+    m_marge->update();
+    emit nagekeken();
+}
+
+void WoordenVak::kleurZichtbaar()
+{
+    // Only the lines in view get their colour: a file of a hundred thousand
+    // lines left out would otherwise hold a cursor for each, and every change
+    // to the text would move them all.
+    QList<QTextEdit::ExtraSelection> kleuren;
+    if (!m_redenen.isEmpty()) {
+        for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+            if (blockBoundingGeometry(b).translated(contentOffset()).top() > viewport()->height())
+                break;
+            if (!m_redenen.contains(b.blockNumber()))
+                continue;
+            QTextEdit::ExtraSelection s;
+            s.format.setBackground(merkKleur());
+            s.format.setProperty(QTextFormat::FullWidthSelection, true);
+            s.cursor = QTextCursor(b);
+            kleuren.append(s);
+        }
+    }
+    if (!kleuren.isEmpty() || !extraSelections().isEmpty())
+        setExtraSelections(kleuren);
+}
+
+void WoordenVak::tekenMarge(QPaintEvent *e)
+{
+    QPainter p(m_marge);
+    p.fillRect(e->rect(), palette().color(QPalette::Base).darker(104));
+    const QFontMetrics fm(font());
+    const int rand = fm.horizontalAdvance(QLatin1Char(' '));
+    const int boven = viewport()->y() - m_marge->y();
+    for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+        const QRectF g = blockBoundingGeometry(b).translated(contentOffset());
+        const int top = boven + int(g.top());
+        if (top > m_marge->height())
+            break;
+        const QString t = margeTekst(b.blockNumber());
+        if (t.isEmpty())
+            continue;
+        const QRect regel(0, top, m_marge->width(), int(g.height()));
+        p.fillRect(regel, merkKleur());
+        p.setPen(QColor(0x90, 0x10, 0x00));
+        p.drawText(regel.adjusted(rand, 0, -rand, 0), Qt::AlignLeft | Qt::AlignVCenter, t);
+    }
+}
+
+} // namespace beheer

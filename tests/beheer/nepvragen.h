@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The grown-up's questions answered by the test: every question and message is
+// kept, and answered from the queues (a question without a queued answer is
+// cancelled, or answered Nee).
+
+#include "vragen.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct NepVragen final : Vragen {
+    struct Melding {
+        QString titel;
+        QString tekst;
+        bool fout = false;
+    };
+    QList<Melding> meldingen;
+    QStringList vragen; // every question's text, in order
+
+    QQueue<std::optional<QString>> namen;
+    QQueue<std::optional<QString>> keuzes;
+    QQueue<bool> jaNeeAntwoorden;
+    QQueue<Bewaren> bewaarAntwoorden;
+    QQueue<QString> bestanden;
+
+    std::optional<QString> naam(QWidget *, const QString &, const QString &vraag, const QString &voorstel) override
+    {
+        vragen << vraag + QStringLiteral(" [") + voorstel + QLatin1Char(']');
+        return namen.isEmpty() ? std::nullopt : namen.dequeue();
+    }
+    std::optional<QString> kies(QWidget *, const QString &, const QString &vraag, const QStringList &k) override
+    {
+        vragen << vraag + QStringLiteral(" [") + k.join(QLatin1Char('|')) + QLatin1Char(']');
+        return keuzes.isEmpty() ? std::nullopt : keuzes.dequeue();
+    }
+    bool jaNee(QWidget *, const QString &, const QString &tekst) override
+    {
+        vragen << tekst;
+        return !jaNeeAntwoorden.isEmpty() && jaNeeAntwoorden.dequeue();
+    }
+    Bewaren bewaren(QWidget *, const QString &, const QString &tekst) override
+    {
+        vragen << tekst;
+        return bewaarAntwoorden.isEmpty() ? Bewaren::Annuleren : bewaarAntwoorden.dequeue();
+    }
+    void meld(QWidget *, const QString &titel, const QString &tekst, bool fout) override
+    {
+        meldingen.append({titel, tekst, fout});
+    }
+    QString openBestand(QWidget *, const QString &titel, const QString &) override
+    {
+        vragen << titel;
+        return bestanden.isEmpty() ? QString() : bestanden.dequeue();
+    }
+    QString bewaarBestand(QWidget *, const QString &titel, const QString &, const QString &) override
+    {
+        vragen << titel;
+        return bestanden.isEmpty() ? QString() : bestanden.dequeue();
+    }
+};

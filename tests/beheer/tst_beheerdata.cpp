@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the grown-up's window shows, worked out without a widget: the marks on
+// the lines of a list as typed, the progress chart's points and axes, and the
+// group table's rows, order and trend.
+
+#include "eigenlijst.h"
+#include "grafiek.h"
+#include "groep.h"
+#include "markering.h"
+
+#include <QTest>
+
+using namespace beheer;
+
+Q_DECLARE_METATYPE(GroepsRij)
+
+namespace {
+ReeksCijfers reeks(const QString &wanneer, double goed, double lpm)
+{
+    ReeksCijfers r;
+    r.begin = QDateTime::fromString(wanneer, Qt::ISODate);
+    r.aandeelGoed = goed;
+    r.lettersPerMinuut = lpm;
+    return r;
+}
+
+GroepsRij rij(const QString &speler, int reeksenNu, double goedNu, double lpmNu, int reeksenToen = 0,
+              double goedToen = 0, double lpmToen = 0)
+{
+    GroepsRij r;
+    r.speler = speler;
+    r.dezeWeek = {reeksenNu, reeksenNu * 10, int(goedNu * reeksenNu * 10), goedNu, lpmNu};
+    r.vorigeWeek = {reeksenToen, reeksenToen * 10, int(goedToen * reeksenToen * 10), goedToen, lpmToen};
+    return r;
+}
+} // namespace
+
+class TstBeheerData : public QObject {
+    Q_OBJECT
+private slots:
+    void merkenOpRegels_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QList<Regelmerk>>("merken");
+        QTest::addColumn<int>("woorden");
+
+        QTest::newRow("words only") << QStringLiteral("fiets\nAmsterdam\ncaf\u00e9\n") << QList<Regelmerk>{} << 3;
+        QTest::newRow("too long, on its own line")
+            << QStringLiteral("fiets\nverjaardagsfeest\nboom")
+            << QList<Regelmerk>{{1, QStringLiteral("te lang: 16 tekens, het antwoordvak neemt er 12")}} << 2;
+        QTest::newRow("a tab, a double, blank lines between")
+            << QStringLiteral("boom\n\n  \nkat\thond\nboom\n")
+            << QList<Regelmerk>{{3, QStringLiteral("niet te typen: tab")},
+                                {4, QStringLiteral("dubbel: staat al op regel 1")}}
+            << 1;
+        QTest::newRow("a double of a word with spaces around it, typed twice")
+            << QStringLiteral("  ijs \nijs") << QList<Regelmerk>{{1, QStringLiteral("dubbel: staat al op regel 1")}} << 1;
+        QTest::newRow("a decomposed accent is the same word as a composed one")
+            << QStringLiteral("caf\u00e9\ncafe\u0301")
+            << QList<Regelmerk>{{1, QStringLiteral("dubbel: staat al op regel 1")}} << 1;
+        QTest::newRow("a curly apostrophe") << QStringLiteral("zo\u2019n")
+            << QList<Regelmerk>{{0, QStringLiteral("niet te typen: krul-apostrof \u2019 (typ ' in plaats daarvan)")}}
+            << 0;
+        QTest::newRow("nothing") << QString() << QList<Regelmerk>{} << 0;
+
+        // Beyond the reader's lines: every line with text is marked as not read.
+        QStringList veel;
+        for (int i = 0; i < eigenlijst::MaxRegels + 2; ++i)
+            veel << QStringLiteral("w%1").arg(i);
+        veel[eigenlijst::MaxRegels + 1].clear();
+        QTest::newRow("1002 lines")
+            << veel.join(QLatin1Char('\n'))
+            << QList<Regelmerk>{{eigenlijst::MaxRegels, QStringLiteral("niet gelezen: het spel leest de eerste 1000 regels")}}
+            << eigenlijst::MaxRegels;
+    }
+
+    void merkenOpRegels()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(QList<Regelmerk>, merken);
+        QFETCH(int, woorden);
+        const Nazicht n = kijkNa(tekst);
+        QCOMPARE(n.merken, merken);
+        QCOMPARE(n.woorden, woorden);
+        QCOMPARE(n.weggelaten, int(merken.size()));
+        // The game reads the saved file the same way.
+        QCOMPARE(int(eigenlijst::controleer(eigenlijst::decodeer(eigenlijst::naarBestand(tekst))).woorden.size()),
+                 woorden);
+    }
+
+    void voorbijDeBytes()
+    {
+        // Long lines (all left out) until past the 64 KB the game reads: the
+        // line the limit cuts and every line after it are not read.
+        const QString lang(99, QLatin1Char('a'));
+        QStringList regels;
+        for (int i = 0; i < 700; ++i)
+            regels << lang;
+        const Nazicht n = kijkNa(regels.join(QLatin1Char('\n')));
+        QVERIFY(n.afgekapt);
+        QCOMPARE(n.merken.size(), 700);
+        const int eersteNiet = eigenlijst::MaxBytes / 100; // 100 bytes a line with its LF
+        QCOMPARE(n.merken[eersteNiet - 1].reden, QStringLiteral("te lang: 99 tekens, het antwoordvak neemt er 12"));
+        QCOMPARE(n.merken[eersteNiet + 1].reden, QStringLiteral("niet gelezen: het spel leest de eerste 64 KB"));
+    }
+
+    void statusZegtHetAantal_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("one word") << QStringLiteral("boom") << QStringLiteral("1 woord wordt gespeeld");
+        QTest::newRow("words and lines left out")
+            << QStringLiteral("boom\nkat\nboom\nverjaardagsfeest")
+            << QStringLiteral("2 woorden worden gespeeld, 2 regels weggelaten");
+        QTest::newRow("none") << QStringLiteral("verjaardagsfeest")
+            << QStringLiteral("0 woorden worden gespeeld, 1 regel weggelaten (zonder woorden biedt het spel de lijst niet aan)");
+    }
+    void statusZegtHetAantal()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(QString, status);
+        QCOMPARE(statusTekst(kijkNa(tekst)), status);
+    }
+
+    void rondeStappen_data()
+    {
+        QTest::addColumn<double>("waarde");
+        QTest::addColumn<double>("stap");
+        QTest::newRow("nothing") << 0.0 << 5.0;
+        QTest::newRow("exactly four steps") << 40.0 << 10.0;
+        QTest::newRow("just over") << 41.0 << 20.0;
+        QTest::newRow("two and a half") << 9.5 << 2.5;
+        QTest::newRow("small") << 0.3 << 0.1;
+        QTest::newRow("large") << 170.0 << 50.0;
+    }
+    void rondeStappen()
+    {
+        QFETCH(double, waarde);
+        QFETCH(double, stap);
+        QCOMPARE(rondeStap(waarde, 4), stap);
+    }
+
+    void grafiekVanReeksen()
+    {
+        const GrafiekData d = maakGrafiek({reeks(QStringLiteral("2026-03-02T10:00:00"), 0.5, 20),
+                                          reeks(QStringLiteral("2026-03-02T10:10:00"), 0.8, 33),
+                                          reeks(QStringLiteral("2026-03-05T09:00:00"), 1.0, 41)});
+        QCOMPARE(d.goed, (QList<double>{50, 80, 100}));
+        QCOMPARE(d.snelheid, (QList<double>{20, 33, 41}));
+        QCOMPARE(d.snelheidStap, 20.0);
+        QCOMPARE(d.snelheidMax, 80.0);
+        // One date a day, at its first series.
+        QCOMPARE(d.dagen, (QList<std::pair<int, QString>>{{0, QStringLiteral("2-3")}, {2, QStringLiteral("5-3")}}));
+        QVERIFY(maakGrafiek({}).leeg());
+    }
+
+    void trendTegenVorigeWeek_data()
+    {
+        QTest::addColumn<GroepsRij>("r");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("better") << rij(QStringLiteral("a"), 2, 0.9, 40, 3, 0.78, 35)
+                                << QStringLiteral("beter (+12 % goed, +5 letters/min)");
+        QTest::newRow("worse") << rij(QStringLiteral("a"), 2, 0.7, 30, 3, 0.78, 35)
+                               << QStringLiteral("minder (\u22128 % goed, \u22125 letters/min)");
+        QTest::newRow("mixed") << rij(QStringLiteral("a"), 2, 0.9, 30, 3, 0.78, 35)
+                               << QStringLiteral("wisselend (+12 % goed, \u22125 letters/min)");
+        QTest::newRow("the same") << rij(QStringLiteral("a"), 2, 0.8, 35.2, 1, 0.8, 35)
+                                  << QStringLiteral("gelijk (0 % goed, 0 letters/min)");
+        QTest::newRow("not last week") << rij(QStringLiteral("a"), 2, 0.8, 35) << QStringLiteral("vorige week niet gespeeld");
+        QTest::newRow("not this week") << rij(QStringLiteral("a"), 0, 0, 0, 2, 0.8, 35)
+                                       << QStringLiteral("deze week nog niet gespeeld");
+        QTest::newRow("never") << rij(QStringLiteral("a"), 0, 0, 0) << QStringLiteral("niet gespeeld");
+    }
+    void trendTegenVorigeWeek()
+    {
+        QFETCH(GroepsRij, r);
+        QFETCH(QString, tekst);
+        QCOMPARE(trendVan(r).tekst, tekst);
+    }
+
+    void groepSorteertOpGetallen_data()
+    {
+        QTest::addColumn<int>("kolom");
+        QTest::addColumn<QStringList>("oplopend");
+        // Shares of 9 %, 80 % and 100 % and speeds of 9, 80 and 100: as text they would sort 100, 80, 9.
+        QTest::newRow("name") << int(GroepsModel::Kind)
+                              << QStringList{QStringLiteral("Bram"), QStringLiteral("\u00c9mile"), QStringLiteral("noor"),
+                                             QStringLiteral("Zoë")};
+        QTest::newRow("series") << int(GroepsModel::Reeksen)
+                                << QStringList{QStringLiteral("Zoë"), QStringLiteral("noor"), QStringLiteral("Bram"),
+                                               QStringLiteral("\u00c9mile")};
+        QTest::newRow("share right") << int(GroepsModel::Goed)
+                                     << QStringList{QStringLiteral("Zoë"), QStringLiteral("Bram"), QStringLiteral("noor"),
+                                                    QStringLiteral("\u00c9mile")};
+        QTest::newRow("speed") << int(GroepsModel::Snelheid)
+                               << QStringList{QStringLiteral("Zoë"), QStringLiteral("\u00c9mile"), QStringLiteral("noor"),
+                                              QStringLiteral("Bram")};
+        QTest::newRow("trend") << int(GroepsModel::TrendKolom)
+                               << QStringList{QStringLiteral("Zoë"), QStringLiteral("noor"), QStringLiteral("Bram"),
+                                              QStringLiteral("\u00c9mile")};
+    }
+    void groepSorteertOpGetallen()
+    {
+        QFETCH(int, kolom);
+        QFETCH(QStringList, oplopend);
+        GroepsModel model;
+        model.zetRijen({rij(QStringLiteral("noor"), 2, 0.8, 80),
+                        rij(QStringLiteral("Bram"), 10, 0.09, 100, 1, 0.5, 90),
+                        rij(QStringLiteral("\u00c9mile"), 12, 1.0, 9, 1, 0.5, 20),
+                        rij(QStringLiteral("Zoë"), 0, 0, 0, 1, 0.5, 20)});
+        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(model.columnCount(), 5);
+        QCOMPARE(model.index(1, GroepsModel::Goed).data().toString(), QStringLiteral("9 %"));
+        QCOMPARE(model.index(3, GroepsModel::Goed).data().toString(), QStringLiteral("\u2013"));
+        GroepsSortering sortering;
+        sortering.setSourceModel(&model);
+        sortering.sort(kolom, Qt::AscendingOrder);
+        QStringList namen;
+        for (int i = 0; i < sortering.rowCount(); ++i)
+            namen << sortering.index(i, GroepsModel::Kind).data().toString();
+        QCOMPARE(namen, oplopend);
+        sortering.sort(kolom, Qt::DescendingOrder);
+        QCOMPARE(sortering.index(0, GroepsModel::Kind).data().toString(), oplopend.last());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstBeheerData)
+#include "tst_beheerdata.moc"
