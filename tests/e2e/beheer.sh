@@ -30,8 +30,6 @@ JUIST=(1327 1807)
 INSTELLINGEN_ICOON=(3555 7875)
 EIGEN_WOORDEN=(5340 3607)   # "aan / uit" in the "eigen woorden ?" frame
 INSTELLINGEN_SLUITEN=(3187 6967)
-SLUITEN_ICOON=(4275 7875)
-SCORES_SLUITEN=(3967 3892)
 
 AFDRUK=e2e-beheer.png
 source "$(dirname "$0")/gemeen.sh"
@@ -60,15 +58,6 @@ start_beheer() {
     sleep 0.5
 }
 beheer_leeft() { kill -0 "$BEHEER_PID" 2>/dev/null; }
-# Ends when the program has ended by itself; its exit code.
-wacht_einde() {
-    for _ in $(seq $((WACHT * 10))); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$1" 2>/dev/null && fout "$2 did not end"
-    wait "$1"
-}
 sql() { python3 - "$DATA/verslag.sqlite" "$@" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
@@ -111,21 +100,13 @@ activeer "$BEHEER"
 xdotool key ctrl+s
 sleep 0.5
 xdotool key ctrl+q
-wacht_einde "$BEHEER_PID" "tuimel-beheer after Ctrl+Q" || fout "tuimel-beheer ended with exit code $?"
+eindigt_zelf "Ctrl+Q in tuimel-beheer" "$BEHEER_PID"
 VERWACHT=$(printf '%s\n' "${WOORDEN[@]}")
 [ "$(cat "$BESTAND")" = "$VERWACHT" ] || fout "the list holds: $(tr '\n' ',' <"$BESTAND")"
 
 # --- The game with the list ---------------------------------------------------------
-klik_vorm() { klik_ontwerp "$SPEL" "$1" "$2" 12000 8400; }
 start_spel
-NAAM_VENSTER=$(wacht_op '^JE NAAM IS')
-[ -n "$NAAM_VENSTER" ] || fout "the name dialog did not appear"
-activeer "$NAAM_VENSTER"
-xdotool type --delay 30 "$NAAM"
-xdotool key Return
-SPEL=$(timeout "$WACHT" xdotool search --sync --onlyvisible --pid "$SPEL_PID" --name '[TUIMEL]{3}' | head -n 1)
-[ -n "$SPEL" ] || fout "the game form did not appear"
-activeer "$SPEL"
+naam_en_spelvorm "$NAAM" "${SCHERM%x*}"
 sleep 1
 klik_vorm "${INSTELLINGEN_ICOON[@]}"
 sleep 0.7
@@ -187,18 +168,7 @@ SCORES="$WERK/spel/Data/scores-$VEILIG.dat"
 grep -q "^\"$NAAM\",[1-9][0-9]*,5"$'\r'"\$" "$SCORES" || fout "the list's top ten does not hold $NAAM at level 5: $(head -n 3 "$SCORES")"
 
 # Out of the game as a player goes.
-stop_icoon() {
-    activeer "$SPEL"
-    klik_vorm "${SLUITEN_ICOON[@]}"
-}
-tot_de_vraag stop_icoon
-activeer "$VRAAG"
-xdotool key Return
-TOPTIEN=$(wacht_op 'TOP +10')
-[ -n "$TOPTIEN" ] || fout "the scores screen did not appear"
-activeer "$TOPTIEN"
-klik_ontwerp "$TOPTIEN" "${SCORES_SLUITEN[@]}" 6435 4305
-wacht_einde "$SPEL_PID" "the game" || fout "the game ended with exit code $?"
+stop_met_top_tien
 
 # --- The window again, with the record ----------------------------------------------
 start_beheer
@@ -213,7 +183,7 @@ afdruk beheer-groep
 beheer_leeft || fout "tuimel-beheer ended on its Groep tab"
 activeer "$BEHEER"
 xdotool key ctrl+q
-wacht_einde "$BEHEER_PID" "tuimel-beheer" || fout "tuimel-beheer ended with exit code $?"
+eindigt_zelf "Ctrl+Q in tuimel-beheer" "$BEHEER_PID"
 if grep -q . "$WERK/beheer.log"; then
     grep -v 'propagateSizeHints\|XDG_RUNTIME_DIR' "$WERK/beheer.log" | grep -q . \
         && fout "tuimel-beheer said: $(head -n 3 "$WERK/beheer.log")"

@@ -163,16 +163,16 @@ stop_icoon() {
     activeer "$SPEL"
     klik_vorm 4275 7875
 }
-# Waits until the program has ended by itself; fails unless it did within
-# $WACHT s and with exit code 0. $1 says after what, for the message.
+# Waits until the program ($2, or the game) has ended by itself; fails unless
+# it did within $WACHT s and with exit code 0. $1 says after what, for the message.
 eindigt_zelf() {
-    local code
+    local code pid=${2:-$SPEL_PID}
     for _ in $(seq $((WACHT * 10))); do
-        leeft || break
+        kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
-    leeft && fout "the program did not end by itself within $WACHT s after $1"
-    wait "$SPEL_PID"
+    kill -0 "$pid" 2>/dev/null && fout "the program did not end by itself within $WACHT s after $1"
+    wait "$pid"
     code=$?
     [ "$code" -eq 0 ] || fout "the program ended with exit code $code after $1"
 }
