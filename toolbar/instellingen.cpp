@@ -43,6 +43,8 @@ Knop *maakKeuze(QGroupBox *frame, const char *naam, const QString &tekst, int li
     pal.setColor(QPalette::Window, kGeel);
     pal.setColor(QPalette::Button, kGeel);
     pal.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+    // Greyed when it does not count (the word length while own words are played).
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xA0, 0xA0, 0xA0));
     k->setPalette(pal);
     // The answer box keeps the typing focus.
     k->setFocusPolicy(Qt::NoFocus);

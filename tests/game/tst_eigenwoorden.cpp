@@ -120,8 +120,12 @@ private slots:
         // Ticked, the word length does not count and its options are greyed.
         if (lijsten > 0) {
             pn.chkEigenWoorden->setChecked(true);
-            for (QRadioButton *o : {pn.opt7, pn.opt8, pn.opt9, pn.opt10})
+            for (QRadioButton *o : {pn.opt7, pn.opt8, pn.opt9, pn.opt10}) {
                 QVERIFY(!o->isEnabled());
+                // Grey, not the red of an option that counts.
+                const QColor tekst = o->palette().color(QPalette::Disabled, QPalette::WindowText);
+                QCOMPARE(tekst.red(), tekst.green());
+            }
             pn.chkEigenWoorden->setChecked(false);
         }
         for (QRadioButton *o : {pn.opt7, pn.opt8, pn.opt9, pn.opt10})
