@@ -78,6 +78,8 @@ QTableWidget *maakTabel(QWidget *ouder, const char *naam, const QStringList &kop
     t->setObjectName(QLatin1String(naam));
     t->setHorizontalHeaderLabels(koppen);
     t->verticalHeader()->hide();
+    // Rows as high as their text, at any scale.
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -361,6 +363,7 @@ void BeheerVenster::bouwGroepTab()
     m_groepTabel->setSortingEnabled(true);
     m_groepTabel->sortByColumn(GroepsModel::Kind, Qt::AscendingOrder);
     m_groepTabel->verticalHeader()->hide();
+    m_groepTabel->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_groepTabel->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_groepTabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_groepTabel->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
