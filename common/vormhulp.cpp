@@ -130,6 +130,10 @@ void zetOntwerp(QWidget *w, const QRectF &twips, Maat maat)
 {
     w->setProperty(kOntwerp, twips);
     w->setProperty(kMaat, int(maat));
+    // A control made after its window was laid out takes the scale in its
+    // lettering now; before that, the window's first lay-out does it.
+    if (w->window()->property(kSchaal).isValid())
+        schaalLetter(w, schaalVan(w));
     plaats(w, schaalVoor(w));
 }
 

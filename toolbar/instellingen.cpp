@@ -86,34 +86,42 @@ InstellingenPaneel::InstellingenPaneel(QWidget *vorm)
     fraEigenWoorden = maakFrame(vorm, "fraEigenWoorden", QStringLiteral("eigen woorden ?"), 3000, 1455, 4800, 3000);
     chkEigenWoorden = maakKeuze<QCheckBox>(fraEigenWoorden, "chkEigenWoorden", QStringLiteral("aan / uit"), 240, 480,
                                            2535, 255);
-    cboEigenLijst = new QComboBox(fraEigenWoorden);
-    cboEigenLijst->setObjectName(QStringLiteral("cboEigenLijst"));
-    cboEigenLijst->setFont(arial(12, true));
-    cboEigenLijst->setFocusPolicy(Qt::NoFocus);
-    zetOntwerp(cboEigenLijst, 240, 900, 2520, 390);
     lblEigenLijst = maakLabel(fraEigenWoorden, "lblEigenLijst", QString(), QColor(0xFF, 0x00, 0x00), arial(12, true));
     zetOntwerp(lblEigenLijst, 240, 900, 2520, 390);
     QObject::connect(chkEigenWoorden, &QCheckBox::toggled, this, &InstellingenPaneel::eigenWoordenAanUit);
+}
+
+int InstellingenPaneel::gekozenLijst() const
+{
+    return cboEigenLijst ? qMax(0, cboEigenLijst->currentIndex()) : 0;
 }
 
 void InstellingenPaneel::zetEigenLijsten(const QList<EigenLijst> &lijsten)
 {
     const std::optional<EigenLijst> was = m_eigenLijsten.isEmpty()
         ? std::nullopt
-        : std::optional<EigenLijst>(m_eigenLijsten.value(qMax(0, cboEigenLijst->currentIndex())));
+        : std::optional<EigenLijst>(m_eigenLijsten.value(gekozenLijst()));
     m_eigenLijsten = lijsten;
-    cboEigenLijst->clear();
-    lblEigenLijst->clear();
-    int keuze = 0;
-    for (qsizetype i = 0; i < lijsten.size(); ++i) {
-        cboEigenLijst->addItem(lijsten[i].naam);
-        if (was && lijsten[i] == *was)
-            keuze = int(i);
+    // Made when there first is a choice: a drop-down's code is some 0.8 MB of
+    // pages that a child without own lists would carry for nothing.
+    if (!cboEigenLijst && lijsten.size() > 1) {
+        cboEigenLijst = new QComboBox(fraEigenWoorden);
+        cboEigenLijst->setObjectName(QStringLiteral("cboEigenLijst"));
+        cboEigenLijst->setFont(arial(12, true));
+        cboEigenLijst->setFocusPolicy(Qt::NoFocus);
+        zetOntwerp(cboEigenLijst, 240, 900, 2520, 390);
     }
-    cboEigenLijst->setCurrentIndex(lijsten.isEmpty() ? -1 : keuze);
+    lblEigenLijst->clear();
+    const int keuze = was ? qMax(0, int(lijsten.indexOf(*was))) : 0;
+    if (cboEigenLijst) {
+        cboEigenLijst->clear();
+        for (const EigenLijst &l : lijsten)
+            cboEigenLijst->addItem(l.naam);
+        cboEigenLijst->setCurrentIndex(lijsten.isEmpty() ? -1 : keuze);
+        cboEigenLijst->setVisible(lijsten.size() > 1);
+    }
     if (lijsten.size() == 1)
         lblEigenLijst->setText(lijsten.first().naam);
-    cboEigenLijst->setVisible(lijsten.size() > 1);
     lblEigenLijst->setVisible(lijsten.size() == 1);
     if (lijsten.isEmpty()) {
         chkEigenWoorden->setChecked(false);
@@ -129,7 +137,7 @@ std::optional<InstellingenPaneel::EigenLijst> InstellingenPaneel::eigenLijst() c
 {
     if (!chkEigenWoorden->isChecked() || m_eigenLijsten.isEmpty())
         return std::nullopt;
-    return m_eigenLijsten.value(qMax(0, cboEigenLijst->currentIndex()));
+    return m_eigenLijsten.value(gekozenLijst());
 }
 
 void InstellingenPaneel::eigenWoordenAanUit()

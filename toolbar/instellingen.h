@@ -64,12 +64,13 @@ public:
     QGroupBox *fraEigenWoorden = nullptr;
     QCheckBox *chkEigenWoorden = nullptr;
     // More than one list: a drop-down of their names; one: its name.
-    QComboBox *cboEigenLijst = nullptr;
+    QComboBox *cboEigenLijst = nullptr; // only once there are two lists or more
     QLabel *lblEigenLijst = nullptr;
 
 private:
     std::array<QGroupBox *, 4> frames() const;
     void eigenWoordenAanUit();
+    int gekozenLijst() const;
 
     QList<EigenLijst> m_eigenLijsten;
 };

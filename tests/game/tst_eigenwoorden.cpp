@@ -47,7 +47,7 @@ struct Spel {
     {
         vorm->imgInstellen_Click();
         paneel().chkEigenWoorden->setChecked(true);
-        if (paneel().cboEigenLijst->isVisible())
+        if (paneel().cboEigenLijst && paneel().cboEigenLijst->isVisible())
             paneel().cboEigenLijst->setCurrentText(naam);
         vorm->cmdInstellen_Click();
     }
@@ -93,7 +93,7 @@ private slots:
         s.vorm->imgInstellen_Click();
         InstellingenPaneel &pn = s.paneel();
         QCOMPARE(pn.fraEigenWoorden->isVisible(), lijsten > 0);
-        QCOMPARE(pn.cboEigenLijst->isVisible(), lijsten > 1);
+        QCOMPARE(pn.cboEigenLijst && pn.cboEigenLijst->isVisible(), lijsten > 1);
         QCOMPARE(pn.lblEigenLijst->isVisible(), lijsten == 1);
         if (lijsten == 1)
             QCOMPARE(pn.lblEigenLijst->text(), QStringLiteral("Week 3"));
@@ -113,9 +113,13 @@ private slots:
         }
         const QRect veld = s.vorm->schaal().rect(0, 0, 12000, 8400);
         QVERIFY(veld.contains(pn.fraEigenWoorden->geometry()) || lijsten == 0);
-        // Its contents stay within it at any scale.
+        // Its contents stay within it at any scale, the drop-down (made only
+        // when there is a choice, after the form was laid out) in the
+        // lettering of the label it stands in for.
         for (QWidget *w : {static_cast<QWidget *>(pn.chkEigenWoorden), static_cast<QWidget *>(pn.cboEigenLijst)})
-            QVERIFY(pn.fraEigenWoorden->rect().contains(w->geometry()));
+            QVERIFY(!w || pn.fraEigenWoorden->rect().contains(w->geometry()));
+        if (pn.cboEigenLijst)
+            QCOMPARE(pn.cboEigenLijst->font().pointSizeF(), pn.lblEigenLijst->font().pointSizeF());
 
         // Ticked, the word length does not count and its options are greyed.
         if (lijsten > 0) {
