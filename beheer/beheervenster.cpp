@@ -369,8 +369,11 @@ void BeheerVenster::bouwGroepTab()
     m_groepTabel->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_groepTabel->horizontalHeader()->setStretchLastSection(true);
     connect(m_groepTabel, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
-        toonKind(m_groepSortering->index(i.row(), GroepsModel::Kind).data().toString());
+        // The tab first: opened for the first time, it fills its list of
+        // children and shows the first; the child clicked comes after.
+        const QString kind = m_groepSortering->index(i.row(), GroepsModel::Kind).data().toString();
         m_tabs->setCurrentIndex(1);
+        toonKind(kind);
     });
     auto *lay = new QVBoxLayout(tab);
     lay->addWidget(m_week);

@@ -569,6 +569,27 @@ private slots:
             QStringLiteral("Week van maandag 2 maart 2026")));
     }
 
+    // A double-click on a child in the group shows that child's progress,
+    // also when the progress tab was never opened before.
+    void dubbelklikInDeGroepToontDatKind()
+    {
+        Plaats p;
+        vulVerslag(p.opslag());
+        NepVragen vragen;
+        BeheerVenster v(p.opslag(), vragen, nu);
+        auto *tabs = v.findChild<QTabWidget *>(QStringLiteral("tabs"));
+        tabs->setCurrentIndex(2);
+        auto *tabel = v.findChild<QTableView *>(QStringLiteral("groepTabel"));
+        const QModelIndex bram = tabel->model()->index(1, GroepsModel::Kind);
+        QCOMPARE(bram.data().toString(), QStringLiteral("Bram"));
+        emit tabel->doubleClicked(bram);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(v.findChild<QComboBox *>(QStringLiteral("kindKeuze"))->currentText(), QStringLiteral("Bram"));
+        const QList<double> goed = v.findChild<GrafiekVeld *>(QStringLiteral("grafiek"))->data().goed;
+        QCOMPARE(goed.size(), 1); // Bram's one series, 1 of 3 right
+        QCOMPARE(goed[0], 100.0 / 3);
+    }
+
     void exporteertAlsCsv()
     {
         Plaats p;
