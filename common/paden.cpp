@@ -66,10 +66,11 @@ QString Paden::deuntje(const QString &naam) const
     return geluid(naam);
 }
 
-QString Paden::scoresLeesBestand() const
+QString Paden::scoresLeesBestand(const QString &schrijfPad) const
 {
-    if (m_meegeleverd.isEmpty() || QFileInfo::exists(m_scoresBestand) || !QFileInfo::exists(m_meegeleverd))
-        return m_scoresBestand;
+    if (schrijfPad != m_scoresBestand || m_meegeleverd.isEmpty() || QFileInfo::exists(schrijfPad)
+        || !QFileInfo::exists(m_meegeleverd))
+        return schrijfPad;
     return m_meegeleverd;
 }
 

@@ -39,9 +39,11 @@ public:
     // The top-ten file the game writes: Data/scores1.dat of a portable copy, else
     // scores1.dat in the user's data folder (made by the first write).
     const QString &scoresBestand() const { return m_scoresBestand; }
-    // The file the top ten is read from: the one above once it exists; before
-    // that, a scores1.dat shipped in Data (an administrator's starting table).
-    QString scoresLeesBestand() const;
+    // The file a top ten written to `schrijfPad` is read from: that file once it
+    // exists; before that, for the game's own top ten, a scores1.dat shipped in
+    // Data (an administrator's starting table).
+    QString scoresLeesBestand(const QString &schrijfPad) const;
+    QString scoresLeesBestand() const { return scoresLeesBestand(m_scoresBestand); }
     // A file beside the top ten (the top ten of a grown-up's own list).
     QString naastScores(const QString &bestandsnaam) const;
 

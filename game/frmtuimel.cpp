@@ -731,7 +731,7 @@ QString frmTuimel::topTienBestand() const
 
 QString frmTuimel::topTienLeesBestand() const
 {
-    return EigenKeuze ? topTienBestand() : m_omg.paden.scoresLeesBestand();
+    return m_omg.paden.scoresLeesBestand(topTienBestand());
 }
 
 QList<InstellingenPaneel::EigenLijst> frmTuimel::EigenLijsten() const

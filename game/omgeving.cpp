@@ -32,7 +32,7 @@ Omgeving::~Omgeving()
 frmScores1 &Omgeving::scoresScherm()
 {
     if (!scores) {
-        scores = new frmScores1(topTienPad.isEmpty() ? paden.scoresLeesBestand() : topTienPad, topTienLijst);
+        scores = new frmScores1(paden.scoresLeesBestand(topTienPad), topTienLijst);
         QObject::connect(scores.data(), &frmScores1::eindeTonen, scores.data(), [this] { toonEinde(); });
     }
     return *scores;

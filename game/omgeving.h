@@ -58,7 +58,7 @@ struct Omgeving {
     std::function<QStringList(const QString &speler)> missers;
     // The top ten of what is played now: its file and, for an own list, its
     // name (empty: the top ten of the word lengths, scores1.dat).
-    QString topTienPad;
+    QString topTienPad = paden.scoresBestand();
     QString topTienLijst;
     // The game form's scale, kept for the windows that come after it.
     double schaal = 1.0;

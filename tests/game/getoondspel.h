@@ -12,7 +12,8 @@
 struct GetoondSpel {
     Proef p;
     frmTuimel *vorm = nullptr;
-    GetoondSpel()
+    explicit GetoondSpel(bool draagbaar = true)
+        : p(draagbaar)
     {
         p.schrijf(QStringLiteral("Data/woord7.dat"), "olifant\r\n");
         p.omg->muziek = new frmMuziek(std::make_unique<NepMidi>(p.midi), p.omg->paden);

@@ -18,14 +18,16 @@ struct Proef {
     QList<int> beeindigd;
     std::unique_ptr<Omgeving> omg;
 
-    Proef()
+    // A portable copy keeps its top ten in its Data folder; any other, in the
+    // user's data folder.
+    explicit Proef(bool draagbaar = true)
     {
         QDir d(map.path());
         d.mkpath(QStringLiteral("Beeld"));
         d.mkpath(QStringLiteral("Geluid"));
         d.mkpath(QStringLiteral("Data"));
-        // A portable copy: the top ten stays in its Data folder.
-        schrijf(Paden::draagbaarMerk(), QByteArray());
+        if (draagbaar)
+            schrijf(Paden::draagbaarMerk(), QByteArray());
         schrijf(QStringLiteral("Geluid/boing.wav"), "BOING");
         schrijf(QStringLiteral("Geluid/goed.wav"), "GOED");
         schrijf(QStringLiteral("Geluid/fout.wav"), "FOUT");

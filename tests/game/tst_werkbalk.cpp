@@ -18,12 +18,17 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 struct Spel : GetoondSpel {
+    using GetoondSpel::GetoondSpel;
     void tik(int n)
     {
         for (int i = 0; i < n && vorm->actiefBeen(); ++i)
@@ -327,6 +332,29 @@ private slots:
         }
         QVERIFY(s.p.omg->einde && s.p.omg->einde->isVisible());
         QVERIFY(s.p.beeindigd.isEmpty());
+    }
+
+    // A new player of an installed game who quits before any right answer
+    // sees the starting table an administrator put beside the game.
+    void quittingShowsTheStartingTopTenToANewPlayer()
+    {
+        QTemporaryDir thuis;
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(thuis.path()));
+        QStandardPaths::setTestModeEnabled(true);
+        const auto terug = qScopeGuard([home] {
+            QStandardPaths::setTestModeEnabled(false);
+            qputenv("HOME", home);
+        });
+        Spel s(false);
+        QVERIFY(!s.p.omg->paden.draagbaar());
+        s.p.schrijf(QStringLiteral("Data/scores1.dat"), "\"Juf Ria\",12,2\r\n");
+        s.p.dialogen.antwoorden = {Keuze::Ja};
+        s.klik(s.vorm->iconBalk->imgSluiten);
+        QVERIFY(s.p.omg->scores && s.p.omg->scores->isVisible());
+        auto *lijst = s.p.omg->scores->findChild<QListWidget *>(QStringLiteral("lstScores"));
+        QVERIFY(lijst && lijst->count() > 0);
+        QVERIFY2(lijst->item(0)->text().contains(QStringLiteral("Juf Ria")), qPrintable(lijst->item(0)->text()));
     }
 };
 
