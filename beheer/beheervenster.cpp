@@ -101,10 +101,12 @@ QLabel *maakTekst(QWidget *ouder, const char *naam, const QString &tekst = {})
 
 Plek plekVan(const eigenlijst::Lijst &lijst, const Opslag &opslag)
 {
+    // The user's own folder comes first, then the class folder's when there is one.
     const QString map = schoon(lijst.map);
-    if (map == schoon(QDir(opslag.bron().eigenMap).filePath(QStringLiteral("woordlijsten"))))
+    const QStringList mappen = opslag.woordlijstMappen();
+    if (map == schoon(mappen.value(0)))
         return Plek::Eigen;
-    if (opslag.klasGebruikt() && map == schoon(QDir(opslag.bron().klasMap).filePath(QStringLiteral("woordlijsten"))))
+    if (opslag.klasGebruikt() && map == schoon(mappen.value(1)))
         return Plek::Klas;
     return Plek::Iedereen;
 }
@@ -490,7 +492,7 @@ void BeheerVenster::openItem(QTreeWidgetItem *item, bool gevraagd)
     const auto l = std::find_if(m_lijsten.cbegin(), m_lijsten.cend(), [&](const auto &x) { return x.naam == naam; });
     if (l == m_lijsten.cend())
         return;
-    m_open = Open{*l, eigenlijst::stand(l->pad), plekVan(*l, m_opslag) != Plek::Iedereen};
+    m_open = Open{*l, {}, plekVan(*l, m_opslag) != Plek::Iedereen};
     toonOpen();
 }
 
@@ -503,12 +505,15 @@ void BeheerVenster::toonOpen()
         QString reden;
         // What the window shows is the whole file, as it was typed; the game's
         // reading limits are marks on the lines beyond them.
-        eigenlijst::Inhoud inhoud;
-        if (tekst::leesBestand(m_open->lijst.pad, bytes, nullptr, &reden, kMaxTonen))
+        if (tekst::leesBestand(m_open->lijst.pad, bytes, nullptr, &reden, kMaxTonen)) {
             tekst = eigenlijst::decodeer(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        else if (eigenlijst::lees(m_open->lijst.pad, inhoud, &leesFout) || leesFout.isEmpty())
-            leesFout = reden; // (the reader's reason is the Dutch one; this one only when it read after all)
+            // A save checks the file is still what was shown. (A file too
+            // large to show whole is never saved over.)
+            m_open->stand = eigenlijst::standVan(bytes);
+        } else {
+            leesFout = eigenlijst::leesReden(m_open->lijst.pad, reden);
+        }
     }
     m_vak->setPlainText(tekst);
     m_vak->document()->setModified(false);
@@ -581,11 +586,6 @@ bool BeheerVenster::heeftWijzigingen() const
     return m_open && m_vak->document()->isModified();
 }
 
-QString BeheerVenster::titel() const
-{
-    return kTitel;
-}
-
 bool BeheerVenster::magDoor()
 {
     if (!heeftWijzigingen())
@@ -625,7 +625,7 @@ bool BeheerVenster::bewaar()
                       true);
         return false;
     }
-    m_open->stand = eigenlijst::stand(m_open->lijst.pad);
+    m_open->stand = eigenlijst::standVan(bytes);
     m_vak->document()->setModified(false);
     const Nazicht n = m_vak->nazicht();
     if (QTreeWidgetItem *item = m_boom->currentItem())
@@ -797,23 +797,15 @@ bool BeheerVenster::importeer()
     const QFileInfo info(bron);
     QByteArray bytes;
     QString reden;
-    if (!info.isFile()) {
-        reden = info.exists() ? QStringLiteral("het is geen gewoon bestand") : QStringLiteral("het bestand bestaat niet");
-    } else if (!tekst::leesBestand(bron, bytes, nullptr, &reden, eigenlijst::MaxBytes)) {
-        reden = info.isReadable() ? QStringLiteral("het kan niet gelezen worden (%1)").arg(reden)
-                                  : QStringLiteral("u hebt geen toestemming om het te lezen");
-    }
-    if (!reden.isEmpty()) {
+    if (!tekst::leesBestand(bron, bytes, nullptr, &reden, eigenlijst::MaxBytes)) {
         m_vragen.meld(this, QStringLiteral("Lijst importeren"),
-                      QStringLiteral("%1 is niet ge\u00efmporteerd: %2.").arg(QDir::toNativeSeparators(bron), reden), true);
+                      QStringLiteral("%1 is niet ge\u00efmporteerd: %2.")
+                          .arg(QDir::toNativeSeparators(bron), eigenlijst::leesReden(bron, reden)),
+                      true);
         return false;
     }
     // Only what the game would read is taken: its first lines and bytes.
-    QString tekst = eigenlijst::decodeer(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList regels = tekst.split(QLatin1Char('\n'));
-    if (regels.size() > 1 && regels.last().isEmpty())
-        regels.removeLast();
+    QStringList regels = eigenlijst::regels(eigenlijst::decodeer(bytes));
     const bool teVeelBytes = info.size() > eigenlijst::MaxBytes;
     bool teVeelRegels = false;
     if (regels.size() > eigenlijst::MaxRegels) {
@@ -823,7 +815,7 @@ bool BeheerVenster::importeer()
         // The line the limit cut through is not taken half.
         regels.removeLast();
     }
-    tekst = regels.join(QLatin1Char('\n'));
+    const QString tekst = regels.join(QLatin1Char('\n'));
 
     const QString map = eigenMapKlaar();
     if (map.isEmpty())
@@ -914,13 +906,10 @@ void BeheerVenster::toonKind(const QString &speler)
     if (reeksen.isEmpty()) {
         m_kindSamenvatting->setText(QStringLiteral("Nog geen reeksen."));
     } else {
-        m_kindSamenvatting->setText(
-            QStringLiteral("%1 reeksen, de laatste op %2")
-                .arg(reeksen.size())
-                .arg(QLocale(QLocale::Dutch).toString(reeksen.last().begin.date(), QStringLiteral("d MMMM yyyy"))));
-        if (reeksen.size() == 1)
-            m_kindSamenvatting->setText(m_kindSamenvatting->text().replace(QStringLiteral("1 reeksen, de laatste"),
-                                                                           QStringLiteral("1 reeks")));
+        const QString dag = QLocale(QLocale::Dutch).toString(reeksen.last().begin.date(), QStringLiteral("d MMMM yyyy"));
+        m_kindSamenvatting->setText(reeksen.size() == 1
+                                        ? QStringLiteral("1 reeks op %1").arg(dag)
+                                        : QStringLiteral("%1 reeksen, de laatste op %2").arg(reeksen.size()).arg(dag));
     }
     const QList<WoordTelling> gemist = lezer().meestGemist(speler, 20);
     m_gemist->setRowCount(int(gemist.size()));

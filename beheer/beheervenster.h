@@ -115,7 +115,6 @@ private:
     QString eigenMapKlaar();
     // Writes a new list file; false after telling why.
     bool schrijfNieuw(const QString &pad, const QByteArray &bytes);
-    QString titel() const;
 
     Opslag m_opslag;
     Vragen &m_vragen;

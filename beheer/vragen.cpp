@@ -19,17 +19,34 @@ namespace {
 void opSchaal(QWidget *dialoog, const QWidget *ouder)
 {
     neemSchaalOver(dialoog, ouder);
-    const double factor = schaalVan(ouder);
-    const int maat = std::max(1, int(std::lround(dialoog->style()->pixelMetric(QStyle::PM_ButtonIconSize) * factor)));
-    for (QAbstractButton *knop : dialoog->findChildren<QAbstractButton *>())
-        knop->setIconSize(QSize(maat, maat));
+    schaalKnopIconen(dialoog);
 }
 
-void zetIcoonOpSchaal(QMessageBox &box, QStyle::StandardPixmap soort, const QWidget *ouder)
+void zetIcoonOpSchaal(QMessageBox &box, QStyle::StandardPixmap soort)
 {
-    const int basis = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
-    const int maat = std::max(1, int(std::lround(basis * schaalVan(ouder))));
-    box.setIconPixmap(box.style()->standardIcon(soort, nullptr, &box).pixmap(QSize(maat, maat), box.devicePixelRatioF()));
+    box.setIconPixmap(berichtIcoon(&box, soort));
+}
+
+// A question with one line of answer: asked at the owner's scale, in Dutch.
+std::optional<QString> antwoord(QInputDialog &d, QWidget *ouder, const QString &titel, const QString &vraag)
+{
+    d.setWindowTitle(titel);
+    d.setLabelText(vraag);
+    d.setOkButtonText(QStringLiteral("OK"));
+    d.setCancelButtonText(QStringLiteral("Annuleren"));
+    opSchaal(&d, ouder);
+    if (d.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return d.textValue();
+}
+
+// A file chosen in `d`, opened in the home folder at the owner's scale; empty when none.
+QString gekozen(QFileDialog &d, QWidget *ouder)
+{
+    opSchaal(&d, ouder);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    return d.selectedFiles().first();
 }
 } // namespace
 
@@ -37,31 +54,17 @@ std::optional<QString> QtVragen::naam(QWidget *ouder, const QString &titel, cons
                                       const QString &voorstel)
 {
     QInputDialog d(ouder);
-    d.setWindowTitle(titel);
-    d.setLabelText(vraag);
     d.setTextValue(voorstel);
-    d.setOkButtonText(QStringLiteral("OK"));
-    d.setCancelButtonText(QStringLiteral("Annuleren"));
-    opSchaal(&d, ouder);
-    if (d.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return d.textValue();
+    return antwoord(d, ouder, titel, vraag);
 }
 
 std::optional<QString> QtVragen::kies(QWidget *ouder, const QString &titel, const QString &vraag,
                                       const QStringList &keuzes)
 {
     QInputDialog d(ouder);
-    d.setWindowTitle(titel);
-    d.setLabelText(vraag);
     d.setComboBoxItems(keuzes);
     d.setComboBoxEditable(false);
-    d.setOkButtonText(QStringLiteral("OK"));
-    d.setCancelButtonText(QStringLiteral("Annuleren"));
-    opSchaal(&d, ouder);
-    if (d.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return d.textValue();
+    return antwoord(d, ouder, titel, vraag);
 }
 
 bool QtVragen::jaNee(QWidget *ouder, const QString &titel, const QString &tekst)
@@ -70,7 +73,7 @@ bool QtVragen::jaNee(QWidget *ouder, const QString &titel, const QString &tekst)
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     opSchaal(&box, ouder);
-    zetIcoonOpSchaal(box, QStyle::SP_MessageBoxQuestion, ouder);
+    zetIcoonOpSchaal(box, QStyle::SP_MessageBoxQuestion);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -86,7 +89,7 @@ Vragen::Bewaren QtVragen::bewaren(QWidget *ouder, const QString &titel, const QS
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     opSchaal(&box, ouder);
-    zetIcoonOpSchaal(box, QStyle::SP_MessageBoxWarning, ouder);
+    zetIcoonOpSchaal(box, QStyle::SP_MessageBoxWarning);
     switch (box.exec()) {
     case QMessageBox::Save: return Bewaren::Bewaren;
     case QMessageBox::Discard: return Bewaren::NietBewaren;
@@ -99,7 +102,7 @@ void QtVragen::meld(QWidget *ouder, const QString &titel, const QString &tekst, 
     QMessageBox box(fout ? QMessageBox::Warning : QMessageBox::Information, titel, tekst, QMessageBox::Ok, ouder);
     box.setTextFormat(Qt::PlainText);
     opSchaal(&box, ouder);
-    zetIcoonOpSchaal(box, fout ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation, ouder);
+    zetIcoonOpSchaal(box, fout ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation);
     box.exec();
 }
 
@@ -108,10 +111,7 @@ QString QtVragen::openBestand(QWidget *ouder, const QString &titel, const QStrin
     QFileDialog d(ouder, titel, QStandardPaths::writableLocation(QStandardPaths::HomeLocation), filter);
     d.setFileMode(QFileDialog::ExistingFile);
     d.setAcceptMode(QFileDialog::AcceptOpen);
-    opSchaal(&d, ouder);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return {};
-    return d.selectedFiles().first();
+    return gekozen(d, ouder);
 }
 
 QString QtVragen::bewaarBestand(QWidget *ouder, const QString &titel, const QString &voorstel,
@@ -122,8 +122,5 @@ QString QtVragen::bewaarBestand(QWidget *ouder, const QString &titel, const QStr
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.selectFile(voorstel);
     d.setDefaultSuffix(QStringLiteral("csv"));
-    opSchaal(&d, ouder);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return {};
-    return d.selectedFiles().first();
+    return gekozen(d, ouder);
 }

@@ -22,17 +22,6 @@ QString voorScherm(QString tekst)
     return tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-// The pictures on a dialog's buttons at the dialog's scale: the style draws
-// them at its own size, whatever the text beside them.
-void schaalKnopIconen(QWidget *dialoog)
-{
-    const double factor = schaalVan(dialoog);
-    const int basis = dialoog->style()->pixelMetric(QStyle::PM_ButtonIconSize);
-    const int maat = std::max(1, int(std::lround(basis * factor)));
-    for (QAbstractButton *knop : dialoog->findChildren<QAbstractButton *>())
-        knop->setIconSize(QSize(maat, maat));
-}
-
 // Centred on the screen once its size is known. Centring on the owner, as Qt
 // does, misses when the owner has not yet got its maximised size.
 template <typename Basis>
@@ -95,23 +84,7 @@ public:
     }
 
     // One of the style's message icons, as large as the box's scale makes it.
-    void zetIcoon(QStyle::StandardPixmap soort)
-    {
-        const QIcon icoon = style()->standardIcon(soort, nullptr, this);
-        // At scale 1 the size Qt shows it at; the style may hold no larger drawing.
-        const int basis = style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
-        const QSize ontwerp = icoon.actualSize(QSize(basis, basis));
-        const double factor = schaalVan(this);
-        const QSize maat(int(std::lround(ontwerp.width() * factor)), int(std::lround(ontwerp.height() * factor)));
-        const qreal dpr = devicePixelRatioF();
-        QPixmap beeld = icoon.pixmap(maat, dpr);
-        const QSize apparaat = (QSizeF(maat) * dpr).toSize();
-        if (!beeld.isNull() && beeld.size() != apparaat) {
-            beeld = beeld.scaled(apparaat, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            beeld.setDevicePixelRatio(dpr);
-        }
-        setIconPixmap(beeld);
-    }
+    void zetIcoon(QStyle::StandardPixmap soort) { setIconPixmap(berichtIcoon(this, soort)); }
 
 protected:
     void showEvent(QShowEvent *e) override

@@ -3,12 +3,17 @@
 
 #include "twips.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVariant>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 // The design, kept on each control.
@@ -192,6 +197,33 @@ void neemSchaalOver(QWidget *dialoog, const QWidget *ouder)
     dialoog->setProperty(kSchaal, factor);
     if (factor != 1.0)
         dialoog->setFont(geschaald(QApplication::font(dialoog), factor));
+}
+
+void schaalKnopIconen(QWidget *dialoog)
+{
+    const int basis = dialoog->style()->pixelMetric(QStyle::PM_ButtonIconSize);
+    const int maat = std::max(1, int(std::lround(basis * schaalVan(dialoog))));
+    for (QAbstractButton *knop : dialoog->findChildren<QAbstractButton *>())
+        knop->setIconSize(QSize(maat, maat));
+}
+
+QPixmap berichtIcoon(const QWidget *w, int soort)
+{
+    QStyle *stijl = w->style();
+    const QIcon icoon = stijl->standardIcon(QStyle::StandardPixmap(soort), nullptr, w);
+    // At scale 1 the size Qt shows it at; the style may hold no larger drawing.
+    const int basis = stijl->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    const QSize ontwerp = icoon.actualSize(QSize(basis, basis));
+    const double factor = schaalVan(w);
+    const QSize maat(int(std::lround(ontwerp.width() * factor)), int(std::lround(ontwerp.height() * factor)));
+    const qreal dpr = w->devicePixelRatioF();
+    QPixmap beeld = icoon.pixmap(maat, dpr);
+    const QSize apparaat = (QSizeF(maat) * dpr).toSize();
+    if (!beeld.isNull() && beeld.size() != apparaat) {
+        beeld = beeld.scaled(apparaat, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        beeld.setDevicePixelRatio(dpr);
+    }
+    return beeld;
 }
 
 double veldSchaal(const QScreen *scherm)

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QRectF>
 #include <QString>
 
@@ -50,6 +51,12 @@ QFont geschaald(const QFont &basis, double factor);
 // A dialog opened over `ouder` in the same scale: its font and the style's
 // sizes follow the window it belongs to.
 void neemSchaalOver(QWidget *dialoog, const QWidget *ouder);
+// The pictures on a dialog's buttons at the dialog's scale: the style draws
+// them at its own size, whatever the text beside them.
+void schaalKnopIconen(QWidget *dialoog);
+// One of the style's message-box icons (a QStyle::StandardPixmap), as large as
+// `w`'s scale makes it.
+QPixmap berichtIcoon(const QWidget *w, int soort);
 // The scale a maximised game form would take on `scherm`: for windows shown
 // before it, and for the grown-up's window, which follows the game.
 double veldSchaal(const QScreen *scherm);

@@ -46,18 +46,6 @@ QString tekenNaam(char32_t c)
     return QStringLiteral("%1 (%2)").arg(QString::fromUcs4(&c, 1), code);
 }
 
-QStringList regelsVan(const QString &tekst)
-{
-    QString t = tekst;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList regels = t.split(QLatin1Char('\n'));
-    // The line end after the last line opens no new one.
-    if (!regels.isEmpty() && regels.last().isEmpty())
-        regels.removeLast();
-    return regels;
-}
-
 QString zonderSpatiesAanDeRanden(const QString &regel)
 {
     qsizetype begin = 0;
@@ -75,6 +63,20 @@ QByteArray hashVan(QFile &f)
     return h.addData(&f) ? h.result() : QByteArray();
 }
 
+} // namespace
+
+QStringList regels(const QString &tekst)
+{
+    QString t = tekst;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList regels = t.split(QLatin1Char('\n'));
+    // The line end after the last line opens no new one.
+    if (!regels.isEmpty() && regels.last().isEmpty())
+        regels.removeLast();
+    return regels;
+}
+
 QString leesReden(const QString &pad, const QString &qtReden)
 {
     const QFileInfo info(pad);
@@ -86,8 +88,6 @@ QString leesReden(const QString &pad, const QString &qtReden)
         return QStringLiteral("u hebt geen toestemming om het te lezen");
     return QStringLiteral("het kan niet gelezen worden (%1)").arg(qtReden);
 }
-
-} // namespace
 
 QString waaromGeenWoord(const QString &regel)
 {
@@ -105,7 +105,7 @@ Inhoud controleer(const QString &tekst)
 {
     Inhoud uit;
     QHash<QString, int> gezien;
-    const QStringList regels = regelsVan(tekst);
+    const QStringList regels = eigenlijst::regels(tekst);
     for (qsizetype i = 0; i < regels.size(); ++i) {
         if (i >= MaxRegels) {
             uit.afgekapt = true;
@@ -153,7 +153,7 @@ bool lees(const QString &pad, Inhoud &inhoud, QString *reden)
 
 QByteArray naarBestand(const QString &tekst)
 {
-    QStringList regels = regelsVan(tekst);
+    const QStringList regels = eigenlijst::regels(tekst);
     QString uit = regels.join(QLatin1Char('\n'));
     if (!regels.isEmpty())
         uit += QLatin1Char('\n');
@@ -244,6 +244,15 @@ QList<Lijst> zoek(const QStringList &mappen, const QString &eigenMap)
     std::sort(lijsten.begin(), lijsten.end(),
               [&volgorde](const Lijst &a, const Lijst &b) { return volgorde.compare(a.naam, b.naam) < 0; });
     return lijsten;
+}
+
+Stand standVan(const QByteArray &bytes)
+{
+    Stand s;
+    s.bestond = true;
+    s.grootte = bytes.size();
+    s.hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return s;
 }
 
 Stand stand(const QString &pad)

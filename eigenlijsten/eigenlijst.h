@@ -56,6 +56,12 @@ Inhoud controleer(const QString &tekst);
 // word lists' rules; a byte-order mark is skipped, lines keep their ends.
 QString decodeer(const QByteArray &bytes);
 
+// A text's lines, whatever its line ends; the end of the last line opens no new one.
+QStringList regels(const QString &tekst);
+// Why a list file could not be read, in Dutch, from the file itself and the
+// reason the reader gave (`qtReden`).
+QString leesReden(const QString &pad, const QString &qtReden);
+
 // Reads a list file. False when it cannot be read; `reden` then says why, in Dutch.
 bool lees(const QString &pad, Inhoud &inhoud, QString *reden = nullptr);
 // The bytes of a list saved from its text: UTF-8, one line a word, LF.
@@ -100,6 +106,8 @@ struct Stand {
     friend bool operator==(const Stand &, const Stand &) = default;
 };
 Stand stand(const QString &pad);
+// The Stand of a file that holds exactly these bytes.
+Stand standVan(const QByteArray &bytes);
 
 enum class Bewaard {
     Ja,
