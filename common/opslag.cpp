@@ -93,13 +93,18 @@ QString Opslag::verslagBestand() const
     if (m_klasGebruikt)
         return QDir(m_bron.klasMap).filePath(kVerslagen + QLatin1Char('/') + veiligeNaam(m_bron.hostnaam)
                                              + QStringLiteral(".sqlite"));
+    return eigenVerslagBestand();
+}
+
+QString Opslag::eigenVerslagBestand() const
+{
     return QDir(m_bron.eigenMap).filePath(QStringLiteral("verslag.sqlite"));
 }
 
 QStringList Opslag::verslagBestanden() const
 {
     QStringList bestanden;
-    const QString eigen = QDir(m_bron.eigenMap).filePath(QStringLiteral("verslag.sqlite"));
+    const QString eigen = eigenVerslagBestand();
     if (QFileInfo(eigen).isFile())
         bestanden << eigen;
     if (!m_bron.klasMap.isEmpty() && !QDir::isRelativePath(m_bron.klasMap)) {

@@ -54,6 +54,8 @@ public:
     // The database this computer writes: <klas>/verslagen/<safe host>.sqlite
     // when the class folder is used, else <eigen>/verslag.sqlite.
     QString verslagBestand() const;
+    // The database of this user's own records: <eigen>/verslag.sqlite.
+    QString eigenVerslagBestand() const;
     // Every database the grown-up's window reads: <eigen>/verslag.sqlite when
     // it exists, then <klas>/verslagen/*.sqlite in name order when a class
     // folder is named and that folder can be read (even when this user may not

@@ -695,7 +695,7 @@ void frmTuimel::SchrijfScores(const scores::Beurt &beurt)
 QString frmTuimel::lijstNaam() const
 {
     if (EigenKeuze)
-        return EigenKeuze->missers ? verslag::kMijnMissers : EigenKeuze->naam;
+        return EigenKeuze->naam; // "mijn missers" included
     static const std::array<QString, 4> namen{QStringLiteral("7 letters"), QStringLiteral("8 letters"),
                                               QStringLiteral("9 letters"), QStringLiteral("10 tot 12 letters")};
     return namen[std::size_t(std::clamp(LetterKeuze, 1, 4) - 1)];
@@ -752,7 +752,11 @@ bool frmTuimel::KiesEigenWoord()
 {
     QStringList woorden;
     if (EigenKeuze->missers) {
-        if (m_omg.missers)
+        // The records change only as exercises are judged: read them once a
+        // series, not at every word (in a class folder, every computer's file).
+        if (!m_eigenWoorden.isEmpty())
+            woorden = m_eigenWoorden;
+        else if (m_omg.missers)
             woorden = m_omg.missers(m_omg.SpelerNaam);
     } else {
         eigenlijst::Inhoud inhoud;

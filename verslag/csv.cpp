@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "csv.h"
+#include "database.h"
 
 namespace verslag {
 
 namespace {
-const QStringList kKoppen{
-    QStringLiteral("tijd"),   QStringLiteral("speler"),  QStringLiteral("lijst"),       QStringLiteral("woord"),
-    QStringLiteral("antwoord"), QStringLiteral("oordeel"), QStringLiteral("duur_ms"),   QStringLiteral("toetsen"),
-    QStringLiteral("snel"),   QStringLiteral("reeks"),   QStringLiteral("reeks_begin"), QStringLiteral("computer"),
-};
+// The columns as the records hold them.
+const QStringList kKoppen = oefeningKolommen().split(QStringLiteral(", "));
 const QByteArray kBom = "\xEF\xBB\xBF";
 
 QString veld(const QString &tekst)
@@ -147,7 +145,7 @@ std::optional<QList<Oefening>> uitCsv(const QByteArray &csv, QString *reden)
         Oefening o;
         bool okDuur = false;
         bool okToetsen = false;
-        o.tijd = QDateTime::fromString(v[0], Qt::ISODateWithMs).toLocalTime();
+        o.tijd = tijdUitTekst(v[0]);
         o.speler = tekstTerug(v[1]);
         o.lijst = tekstTerug(v[2]);
         o.woord = tekstTerug(v[3]);
@@ -156,7 +154,7 @@ std::optional<QList<Oefening>> uitCsv(const QByteArray &csv, QString *reden)
         o.duurMs = v[6].toLongLong(&okDuur);
         o.toetsen = v[7].toInt(&okToetsen);
         o.reeks = tekstTerug(v[9]);
-        o.reeksBegin = QDateTime::fromString(v[10], Qt::ISODateWithMs).toLocalTime();
+        o.reeksBegin = tijdUitTekst(v[10]);
         o.computer = tekstTerug(v[11]);
         if (!o.tijd.isValid() || !o.reeksBegin.isValid() || !oordeel || !okDuur || !okToetsen
             || (v[8] != QStringLiteral("ja") && v[8] != QStringLiteral("nee")))

@@ -91,10 +91,15 @@ QVariant Verbinding::waarde(const QString &sql, const QVariantList &waarden)
     return q.value(0);
 }
 
+QString redenVan(const QSqlError &fout)
+{
+    const QString tekst = fout.databaseText().isEmpty() ? fout.text() : fout.databaseText();
+    return tekst.isEmpty() ? QStringLiteral("unknown error") : tekst;
+}
+
 QString Verbinding::reden() const
 {
-    const QString tekst = m_fout.databaseText().isEmpty() ? m_fout.text() : m_fout.databaseText();
-    return tekst.isEmpty() ? QStringLiteral("unknown error") : tekst;
+    return redenVan(m_fout);
 }
 
 int schemaVersie(Verbinding &v)

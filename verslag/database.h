@@ -21,15 +21,10 @@ namespace verslag {
 // queries have their indexes.
 constexpr int kSchemaVersie = 2;
 
-// SQLite's primary result codes, as Qt SQL reports them in nativeErrorCode().
+// SQLite's primary result codes the writer tells apart, as Qt SQL reports
+// them in nativeErrorCode().
 enum SqliteCode {
-    kBusy = 5,
-    kLocked = 6,
-    kReadOnly = 8,
-    kIoErr = 10,
     kCorrupt = 11,
-    kFull = 13,
-    kCantOpen = 14,
     kTooBig = 18,
     kConstraint = 19,
     kMismatch = 20,
@@ -37,6 +32,8 @@ enum SqliteCode {
     kNotADb = 26,
 };
 int sqliteCode(const QSqlError &fout);
+// What went wrong, in the database's own words where it has them.
+QString redenVan(const QSqlError &fout);
 
 // A text as a bound value: Qt binds a null QString as NULL, and an empty answer
 // or name is still text.

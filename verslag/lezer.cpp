@@ -77,18 +77,11 @@ Lezer::Lezer(const QStringList &bestanden, QList<Verwijdering> verwijderingen)
                                            << pad << "- layout" << versie << "-" << b->v->reden();
             continue;
         }
-        if (!verwijderingen.isEmpty()) {
-            QSqlQuery q;
-            if (b->v->voerUit(QStringLiteral("SELECT DISTINCT speler FROM ") + b->bron, {}, &q)) {
-                while (q.next()) {
-                    const QString speler = q.value(0).toString();
-                    const QDateTime tot = verslag::verwijderdTot(verwijderingen, speler);
-                    if (!tot.isValid())
-                        continue;
-                    b->filter += QStringLiteral(" AND NOT (speler = ? AND tijd <= ?)");
-                    b->filterWaarden << verslag::tekstWaarde(speler) << verslag::tijdTekst(tot);
-                }
-            }
+        verslag::Verwijderd weg;
+        verslag::verwijderdeSpelers(*b->v, b->bron, verwijderingen, weg);
+        for (const auto &[speler, tot] : weg) {
+            b->filter += QStringLiteral(" AND NOT (speler = ? AND tijd <= ?)");
+            b->filterWaarden << verslag::tekstWaarde(speler) << verslag::tijdTekst(tot);
         }
         m_bestanden.push_back(std::move(b));
     }

@@ -235,22 +235,15 @@ private:
     {
         if (m_toegepast || m_inst.verwijderMap.isEmpty())
             return true;
-        const QList<Verwijdering> notities = verslag::leesVerwijderingen(m_inst.verwijderMap);
-        if (!notities.isEmpty()) {
-            QStringList spelers;
-            QSqlQuery q;
-            if (!m_v->voerUit(QStringLiteral("SELECT DISTINCT speler FROM oefening"), {}, &q)) {
-                *reden = m_v->reden();
+        verslag::Verwijderd weg;
+        if (!verslag::verwijderdeSpelers(*m_v, QStringLiteral("oefening"),
+                                         verslag::leesVerwijderingen(m_inst.verwijderMap), weg)) {
+            *reden = m_v->reden();
+            return false;
+        }
+        for (const auto &[speler, tot] : weg) {
+            if (verslag::verwijderInDatabase(*m_v, speler, tot, reden) < 0)
                 return false;
-            }
-            while (q.next())
-                spelers << q.value(0).toString();
-            q = QSqlQuery();
-            for (const QString &speler : spelers) {
-                const QDateTime tot = verslag::verwijderdTot(notities, speler);
-                if (tot.isValid() && verslag::verwijderInDatabase(*m_v, speler, tot, reden) < 0)
-                    return false;
-            }
         }
         m_toegepast = true;
         return true;
@@ -271,7 +264,7 @@ private:
         if (m_invoegen.exec())
             return Uitslag::Vastgelegd;
         const QSqlError fout = m_invoegen.lastError();
-        const QString reden = fout.databaseText().isEmpty() ? fout.text() : fout.databaseText();
+        const QString reden = verslag::redenVan(fout);
         switch (verslag::sqliteCode(fout)) {
         case verslag::kTooBig:
         case verslag::kConstraint:

@@ -90,6 +90,21 @@ QDateTime verwijderdTot(const QList<Verwijdering> &verwijderingen, const QString
     return tot;
 }
 
+bool verwijderdeSpelers(Verbinding &v, const QString &tabel, const QList<Verwijdering> &notities, Verwijderd &uit)
+{
+    if (notities.isEmpty())
+        return true;
+    QSqlQuery q;
+    if (!v.voerUit(QStringLiteral("SELECT DISTINCT speler FROM ") + tabel, {}, &q))
+        return false;
+    while (q.next()) {
+        const QString speler = q.value(0).toString();
+        if (const QDateTime tot = verwijderdTot(notities, speler); tot.isValid())
+            uit.append({speler, tot});
+    }
+    return true;
+}
+
 int verwijderInDatabase(Verbinding &v, const QString &speler, const QDateTime &tot, QString *reden)
 {
     QSqlQuery q;
@@ -135,7 +150,7 @@ bool verwijderUitBestand(const QString &bestand, const QString &speler, const QD
 bool verwijderSpeler(const Opslag &opslag, const QString &speler, const QDateTime &nu, QString *reden)
 {
     QStringList redenen;
-    QStringList bestanden{QDir(opslag.bron().eigenMap).filePath(QStringLiteral("verslag.sqlite"))};
+    QStringList bestanden{opslag.eigenVerslagBestand()};
     if (opslag.klasGebruikt())
         bestanden << opslag.verslagBestand();
     for (const QString &bestand : bestanden) {

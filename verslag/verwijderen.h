@@ -21,6 +21,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 class Opslag;
 
 struct Verwijdering {
@@ -45,6 +47,11 @@ bool schrijfVerwijdering(const QString &map, const QString &speler, const QDateT
 
 // The latest removal of `speler` among `verwijderingen`; invalid when none.
 QDateTime verwijderdTot(const QList<Verwijdering> &verwijderingen, const QString &speler);
+
+// The players in `tabel` of `v` whom the notes remove, each with up to when.
+// False when the players could not be asked for.
+using Verwijderd = QList<std::pair<QString, QDateTime>>;
+bool verwijderdeSpelers(Verbinding &v, const QString &tabel, const QList<Verwijdering> &notities, Verwijderd &uit);
 
 // Deletes the player's exercises up to `tot` from an open database that this
 // computer writes, with secure_delete. Returns the number of exercises deleted,
