@@ -464,14 +464,7 @@ void meetScores()
         // Every score beats the table, so every cycle inserts and writes.
         vorm.lblScore->setText(QString::number(score));
         const qint64 t = klok.nsecsElapsed();
-        {
-            const scores::Beurt beurt(spel.omg.paden.scoresBestand());
-            const bool gelezen = vorm.LeesScores() != scores::Gelezen::Mislukt;
-            vorm.VoegScoreIn();
-            if (gelezen)
-                vorm.SchrijfScores(beurt);
-        }
-        vorm.LeesScores();
+        vorm.BewaarScore();
         if (n >= 20)
             tijden.push_back(double(klok.nsecsElapsed() - t) / 1e6);
     }

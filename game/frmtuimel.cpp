@@ -624,20 +624,7 @@ void frmTuimel::ControleerAntwoord()
                                Icoon::Informatie);
         if (!zelf)
             return;
-        {
-            // Another game may be saving the same top ten: read, insert and
-            // write within one turn, so neither score is lost. A top ten that
-            // could not be read is never replaced by what the table holds.
-            const scores::Beurt beurt(topTienBestand());
-            const bool gelezen = LeesScores() != scores::Gelezen::Mislukt;
-            VoegScoreIn();
-            if (gelezen)
-                SchrijfScores(beurt);
-            else
-                qCWarning(lcBestanden) << "Top ten not saved, since it could not be read; the file stays as it was:"
-                                       << topTienBestand();
-        }
-        LeesScores();
+        BewaarScore();
     } else {
         speel(GeluidFout);
         imgControle->zetBeeld(imgFout->bron());
@@ -672,6 +659,24 @@ void frmTuimel::ControleerReeks()
     } else {
         VolgendeOefening();
     }
+}
+
+void frmTuimel::BewaarScore()
+{
+    {
+        // Another game may be saving the same top ten: read, insert and
+        // write within one turn, so neither score is lost. A top ten that
+        // could not be read is never replaced by what the table holds.
+        const scores::Beurt beurt(topTienBestand());
+        const bool gelezen = LeesScores() != scores::Gelezen::Mislukt;
+        VoegScoreIn();
+        if (gelezen)
+            SchrijfScores(beurt);
+        else
+            qCWarning(lcBestanden) << "Top ten not saved, since it could not be read; the file stays as it was:"
+                                   << topTienBestand();
+    }
+    LeesScores();
 }
 
 scores::Gelezen frmTuimel::LeesScores()

@@ -68,7 +68,10 @@ public:
     // At least this many missed words make a list of their own.
     static constexpr int MinMissers = 5;
 
-    // Top ten. Whether the file could be read: one that could not is not written.
+    // Top ten. A right answer's score into the file, within one turn, then the
+    // table shown again.
+    void BewaarScore();
+    // Whether the file could be read: one that could not is not written.
     scores::Gelezen LeesScores();
     void VoegScoreIn();
     // Within the turn taken for the read and the insert.
