@@ -40,48 +40,9 @@ std::optional<quint32> varLengte(QByteArrayView b, qsizetype &i)
     return std::nullopt;
 }
 
-// The bytes of a track up to the end of its last whole event. Every length an
-// event states (system exclusive and meta events) must lie within the track.
-qsizetype heleGebeurtenissen(QByteArrayView spoor)
-{
-    qsizetype i = 0;
-    qsizetype heel = 0;
-    uchar status = 0; // for running status
-    while (i < spoor.size()) {
-        if (!varLengte(spoor, i) || i >= spoor.size())
-            break;
-        const auto b = uchar(spoor[i]);
-        if (b == 0xFF || b == 0xF0 || b == 0xF7) {
-            ++i;
-            if (b == 0xFF && i++ >= spoor.size())
-                break;
-            const auto lengte = varLengte(spoor, i);
-            if (!lengte || *lengte > quint64(spoor.size() - i))
-                break;
-            i += *lengte;
-            status = 0;
-        } else {
-            if (b & 0x80) {
-                // The other system messages have no place in a file.
-                if (b > 0xEF)
-                    break;
-                status = b;
-                ++i;
-            } else if (!status) {
-                break;
-            }
-            const int data = (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 1 : 2;
-            if (data > spoor.size() - i)
-                break;
-            i += data;
-        }
-        heel = i;
-    }
-    return heel;
-}
-
-// One track read event by event, for reading the tracks side by side. Stops at
-// whatever it cannot read, as the player does.
+// One track read event by event: alone to find its last whole event, side by
+// side with the others for the busiest moment. Stops at whatever it cannot read,
+// as the player does.
 struct Spoorlezer {
     QByteArrayView spoor;
     qsizetype i = 0;
@@ -102,6 +63,8 @@ struct Spoorlezer {
 enum class Soort { Anders, Noot, Tempo, Kapot };
 
 // The event at the reader's place, stepped over. `tempo` gets a tempo event's value.
+// Every length an event states (system exclusive and meta events) must lie
+// within the track; running status does not outlive one of those.
 Soort leesGebeurtenis(Spoorlezer &l, quint32 &tempo)
 {
     const QByteArrayView s = l.spoor;
@@ -124,6 +87,7 @@ Soort leesGebeurtenis(Spoorlezer &l, quint32 &tempo)
         return Soort::Anders;
     }
     if (b & 0x80) {
+        // The other system messages have no place in a file.
         if (b > 0xEF)
             return Soort::Kapot;
         l.status = b;
@@ -137,6 +101,17 @@ Soort leesGebeurtenis(Spoorlezer &l, quint32 &tempo)
     const bool noot = (l.status & 0xF0) == 0x90 && uchar(s[l.i + 1]) > 0;
     l.i += data;
     return noot ? Soort::Noot : Soort::Anders;
+}
+
+// The bytes of a track up to the end of its last whole event.
+qsizetype heleGebeurtenissen(QByteArrayView spoor)
+{
+    Spoorlezer l{spoor};
+    qsizetype heel = 0;
+    quint32 tempo = 0;
+    while (l.volgende() && leesGebeurtenis(l, tempo) != Soort::Kapot)
+        heel = l.i;
+    return heel;
 }
 
 // Whether the header counts its ticks in frames of SMPTE time code rather than
