@@ -2,6 +2,7 @@
 #include "markering.h"
 
 #include "eigenlijst.h"
+#include "tekst.h"
 
 #include <QByteArray>
 
@@ -12,13 +13,10 @@ Nazicht kijkNa(const QString &tekst)
     Nazicht uit;
     const QByteArray bytes = eigenlijst::naarBestand(tekst);
     // The game reads at most MaxBytes of the file, and leaves out a UTF-8
-    // character the limit cuts (tekst::leesBestand).
+    // character the limit cuts, as the reader does.
     qsizetype eind = bytes.size();
-    if (eind > eigenlijst::MaxBytes) {
-        eind = eigenlijst::MaxBytes;
-        while (eind > 0 && (uchar(bytes[eind]) & 0xC0) == 0x80)
-            --eind;
-    }
+    if (eind > eigenlijst::MaxBytes)
+        eind = tekst::zonderHalfTeken(QByteArrayView(bytes).first(eigenlijst::MaxBytes));
     const QString gelezen = eigenlijst::decodeer(bytes.left(eind));
     const eigenlijst::Inhoud inhoud = eigenlijst::controleer(gelezen);
     uit.woorden = int(inhoud.woorden.size());

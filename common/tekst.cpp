@@ -151,6 +151,20 @@ QString regels(const QStringList &lines)
     return lines.join(QStringLiteral("\r\n"));
 }
 
+qsizetype zonderHalfTeken(QByteArrayView bytes)
+{
+    for (qsizetype k = 1; k <= 3 && k <= bytes.size(); ++k) {
+        const auto b = uchar(bytes[bytes.size() - k]);
+        if (b >= 0xC0) {
+            const qsizetype nodig = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+            return k < nodig ? bytes.size() - k : bytes.size();
+        }
+        if (b < 0x80)
+            break;
+    }
+    return bytes.size();
+}
+
 bool leesBestand(const QString &path, QByteArray &out, int *foutcode, QString *reden, qint64 maxGrootte)
 {
     // Only regular files: opening a named pipe would wait for a writer for ever.
@@ -174,21 +188,8 @@ bool leesBestand(const QString &path, QByteArray &out, int *foutcode, QString *r
     // file that tells no size (as the kernel's own files) is read up to the limit.
     const bool afgekapt = maxGrootte >= 0 && f.size() > maxGrootte;
     out = maxGrootte < 0 ? f.readAll() : f.read(f.size() > 0 ? qMin(maxGrootte, f.size()) : maxGrootte);
-    if (afgekapt) {
-        // Cut where the limit fell, not inside a UTF-8 character: a file read
-        // in part can still be recognised as UTF-8.
-        for (qsizetype k = 1; k <= 3 && k <= out.size(); ++k) {
-            const auto b = uchar(out[out.size() - k]);
-            if (b >= 0xC0) {
-                const qsizetype nodig = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-                if (k < nodig)
-                    out.chop(k);
-                break;
-            }
-            if (b < 0x80)
-                break;
-        }
-    }
+    if (afgekapt)
+        out.truncate(zonderHalfTeken(out));
     if (f.error() != QFileDevice::NoError) {
         if (foutcode)
             *foutcode = int(f.error());

@@ -42,5 +42,8 @@ QString regels(const QStringList &lines);
 // grown-up's log.
 bool leesBestand(const QString &path, QByteArray &out, int *foutcode = nullptr, QString *reden = nullptr,
                  qint64 maxGrootte = -1);
+// How many of `bytes`, cut off by a limit, to keep: all but a UTF-8 character
+// the cut went through, so that what is left can still be recognised as UTF-8.
+qsizetype zonderHalfTeken(QByteArrayView bytes);
 
 } // namespace tekst
