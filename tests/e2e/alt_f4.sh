@@ -53,10 +53,6 @@ alt_f4() {
     xdotool key alt+F4
     sleep 0.5
 }
-# The game form: its title rotates, so match any three letters of TUIMEL in a row.
-spelvorm() { xdotool search --onlyvisible --pid "$SPEL_PID" --name '[TUIMEL]{3}' 2>/dev/null | head -n 1; }
-# True while window $1 of the program is on the screen.
-getoond() { xdotool search --onlyvisible --pid "$SPEL_PID" --class '^tuimel$' 2>/dev/null | grep -qx "$1"; }
 
 start_spel
 
@@ -74,13 +70,7 @@ NAAM_VENSTER=$(wacht_op '^JE NAAM IS')
 alt_f4 "$NAAM_VENSTER" "the name dialog"
 weg '^JE NAAM IS' || fout "Alt+F4 did not close the name dialog"
 
-SPEL=""
-for _ in $(seq $((WACHT * 10))); do
-    SPEL=$(spelvorm)
-    [ -n "$SPEL" ] && break
-    sleep 0.1
-done
-[ -n "$SPEL" ] || fout "the game form did not appear"
+wacht_op_spelvorm
 
 # Game form: the quit question; closing the question goes back to the game.
 alt_f4 "$SPEL" "the game form"

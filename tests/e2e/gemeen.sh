@@ -136,6 +136,22 @@ klik_ontwerp() {
     klik "$1" "$x" "$y"
 }
 
+# The game form: its title rotates, so match any three letters of TUIMEL in a row
+# (before the help screen, whose title has them too, is there).
+spelvorm() { xdotool search --onlyvisible --pid "$SPEL_PID" --name '[TUIMEL]{3}' 2>/dev/null | head -n 1; }
+# True while window $1 of the program is on the screen.
+getoond() { xdotool search --onlyvisible --pid "$SPEL_PID" --class '^tuimel$' 2>/dev/null | grep -qx "$1"; }
+# Waits up to $WACHT s for the game form; its window id in SPEL.
+wacht_op_spelvorm() {
+    SPEL=""
+    for _ in $(seq $((WACHT * 10))); do
+        SPEL=$(spelvorm)
+        [ -n "$SPEL" ] && break
+        sleep 0.1
+    done
+    [ -n "$SPEL" ] || fout "the game form did not appear"
+}
+
 # Answers the name dialog with $1 and waits for the game form, maximised to the
 # screen's width $2; its window id in SPEL.
 naam_en_spelvorm() {

@@ -21,7 +21,6 @@ AFDRUK=e2e-vensters.png
 source "$(dirname "$0")/gemeen.sh"
 begin 1366x768
 
-command -v xprop >/dev/null || overslaan "xprop is not installed"
 # The place of window $1 in the window manager's stacking, bottom first; empty
 # when it is not in the list.
 stapelplaats() {
@@ -43,11 +42,6 @@ help_boven() {
     done
     fout "the help screen is under the game form $1 (stacking: $(xprop -root _NET_CLIENT_LIST_STACKING))"
 }
-# The game form: its title rotates, so match any three letters of TUIMEL in a row
-# (before the help screen, whose title has them too, is there).
-spelvorm() { xdotool search --onlyvisible --pid "$SPEL_PID" --name '[TUIMEL]{3}' 2>/dev/null | head -n 1; }
-# True while window $1 of the program is on the screen.
-getoond() { xdotool search --onlyvisible --pid "$SPEL_PID" --class '^tuimel$' 2>/dev/null | grep -qx "$1"; }
 
 start_spel
 NAAM_VENSTER=$(wacht_op '^JE NAAM IS')
@@ -55,13 +49,7 @@ NAAM_VENSTER=$(wacht_op '^JE NAAM IS')
 activeer "$NAAM_VENSTER"
 xdotool key Return
 
-SPEL=""
-for _ in $(seq $((WACHT * 10))); do
-    SPEL=$(spelvorm)
-    [ -n "$SPEL" ] && break
-    sleep 0.1
-done
-[ -n "$SPEL" ] || fout "the game form did not appear"
+wacht_op_spelvorm
 # Maximised by the window manager before anything is clicked.
 for _ in $(seq 50); do
     read -r BREEDTE _ < <(maat "$SPEL")
