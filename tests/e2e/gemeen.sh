@@ -165,7 +165,8 @@ naam_en_spelvorm() {
     SPEL=$(timeout "$WACHT" xdotool search --sync --onlyvisible --pid "$SPEL_PID" --name '[TUIMEL]{3}' | head -n 1)
     [ -n "$SPEL" ] || fout "the game form did not appear"
     activeer "$SPEL"
-    for _ in $(seq 50); do
+    # On a busy machine the window manager may take a while to maximise it.
+    for _ in $(seq $((WACHT * 10))); do
         read -r breedte _ < <(maat "$SPEL")
         [ "${breedte:-0}" -ge "$2" ] && return
         sleep 0.1
