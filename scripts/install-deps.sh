@@ -6,8 +6,10 @@ set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends \
+# Another apt (a second build, the machine's own updates at boot) may hold the lock for a while.
+APT_WACHT=(-o DPkg::Lock::Timeout=600)
+$SUDO apt-get "${APT_WACHT[@]}" update -qq
+$SUDO apt-get "${APT_WACHT[@]}" install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-translations-l10n qt6-qpa-plugins libqt6sql6-sqlite \
   libgl-dev libxkbcommon-dev \
