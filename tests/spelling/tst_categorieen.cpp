@@ -1,0 +1,299 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The spelling categories of a word: the traps of each rule, the keys that are
+// stored, and the rules against a sample of the game's own words rated by hand
+// (beoordeeld.tsv).
+
+#include "categorie.h"
+#include "woordlijst.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <algorithm>
+#include <random>
+
+using namespace spelling;
+
+namespace {
+
+QStringList sleutels(Categorieen c)
+{
+    QStringList uit;
+    for (Categorie k : c.lijst())
+        uit.append(sleutel(k));
+    return uit;
+}
+
+// The game's four lists, read by the game's own reader, in the order of the
+// length choice.
+QStringList spelwoorden()
+{
+    struct Lijst {
+        const char *bestand;
+        int capaciteit;
+    };
+    const Lijst lijsten[] = {{"woord7.dat", 2884}, {"woord8.dat", 980}, {"woord9.dat", 880}, {"woord10-12.dat", 438}};
+    QStringList uit;
+    for (const Lijst &l : lijsten) {
+        QFile f(QStringLiteral(TUIMEL_SOURCE_DIR "/assets/Data/") + QLatin1StringView(l.bestand));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        WoordLijst lijst(QString::fromLatin1(l.bestand), l.capaciteit);
+        if (lijst.leesUit(f.readAll()) != 0)
+            return {};
+        for (int i = 1; i <= lijst.AantalWoorden; ++i)
+            uit.append(lijst.Woorden[std::size_t(i)]);
+    }
+    return uit;
+}
+
+// The sample: 300 words drawn over all lists by a generator the standard fixes
+// bit for bit, in list order, so the draw is the same everywhere.
+QStringList steekproef(const QStringList &woorden)
+{
+    std::vector<qsizetype> index(std::size_t(woorden.size()));
+    for (std::size_t i = 0; i < index.size(); ++i)
+        index[i] = qsizetype(i);
+    std::mt19937 gen(20270102u);
+    const std::size_t aantal = std::min<std::size_t>(300, index.size());
+    for (std::size_t k = 0; k < aantal; ++k)
+        std::swap(index[k], index[k + gen() % (index.size() - k)]);
+    index.resize(aantal);
+    std::sort(index.begin(), index.end());
+    QStringList uit;
+    for (qsizetype i : index)
+        uit.append(woorden[i]);
+    return uit;
+}
+
+} // namespace
+
+class TstCategorieen : public QObject {
+    Q_OBJECT
+private slots:
+    void regels_data();
+    void regels();
+    void sleutels_blijven();
+    void steekproef_uit_de_lijsten();
+};
+
+void TstCategorieen::regels_data()
+{
+    QTest::addColumn<QString>("woord");
+    QTest::addColumn<QStringList>("wel");
+    QTest::addColumn<QStringList>("niet");
+    auto rij = [](const char *w, QStringList wel, QStringList niet) {
+        QTest::newRow(w) << QString::fromUtf8(w) << wel << niet;
+    };
+    // ei/ij, and where the letters are no /ɛi/: the ij of -lijk, the ei of -heid.
+    rij("fijn", {"ei-ij"}, {});
+    rij("trein", {"ei-ij"}, {});
+    rij("IJsland", {"ei-ij"}, {});
+    rij("gelijk", {"ei-ij"}, {"lijk"});
+    rij("vergelijken", {"ei-ij"}, {"lijk"});
+    rij("mogelijk", {"lijk", "klankgroep-lang"}, {"ei-ij"});
+    rij("lelijk", {"lijk"}, {"ei-ij"});
+    rij("lijk", {"ei-ij"}, {"lijk"});
+    rij("blijkbaar", {"ei-ij"}, {"lijk"});
+    rij("waarheid", {"heid"}, {"ei-ij", "langermaak"});
+    rij("veiligheidsgordel", {"heid", "ig", "ei-ij"}, {});
+    // -ig only as a suffix.
+    rij("zonnig", {"ig", "klankgroep-kort"}, {});
+    rij("big", {}, {"ig"});
+    rij("liggen", {"klankgroep-kort"}, {"ig"});
+    rij("krijgen", {"ei-ij"}, {"ig"});
+    rij("reinigen", {"ig", "ei-ij"}, {});
+    // au/ou, and ou heard as oe, eau heard as oo.
+    rij("koud", {"au-ou", "langermaak"}, {});
+    rij("vrouw", {"au-ou"}, {"eeuw-ieuw-uw"});
+    rij("route", {"route"}, {"au-ou"});
+    rij("douchen", {"route", "chef"}, {"au-ou"});
+    rij("cadeau", {"cadeau", "cola"}, {"au-ou"});
+    rij("restaurant", {}, {"au-ou"});
+    // Diminutives, and what only looks like one.
+    rij("huisje", {"verkleinwoord"}, {});
+    rij("koninkje", {"verkleinwoord", "plank"}, {});
+    rij("balletje", {"verkleinwoord", "klankgroep-kort"}, {});
+    rij("boompje", {"verkleinwoord"}, {});
+    rij("meisje", {"ei-ij"}, {"verkleinwoord"});
+    rij("oranje", {}, {"verkleinwoord"});
+    rij("hondje", {"verkleinwoord", "langermaak"}, {});
+    // ng and nk as one sound, not the n of a prefix or of -en.
+    rij("koning", {"zing", "klankgroep-lang"}, {});
+    rij("aangeven", {}, {"zing"});
+    rij("ongeluk", {}, {"zing"});
+    rij("ingang", {"zing"}, {});
+    rij("samengaan", {}, {"zing"});
+    rij("drinken", {"plank"}, {});
+    rij("binnenkomen", {"klankgroep-kort"}, {"plank"});
+    // -cht after a short vowel; ligt is no luchtwoord.
+    rij("nacht", {"lucht"}, {});
+    rij("ligt", {}, {"lucht"});
+    // Long vowels before r and l; the j heard in aai, ooi, oei; the u before w.
+    rij("deur", {"eer-oor-eur-eel"}, {});
+    rij("meel", {"eer-oor-eur-eel"}, {});
+    rij("mooi", {"aai-ooi-oei"}, {});
+    rij("leeuw", {"eeuw-ieuw-uw"}, {});
+    rij("duwen", {"eeuw-ieuw-uw"}, {"klankgroep-lang"});
+    // A final d or b, also in "lied" and "hond"; a d before a compound's next part.
+    rij("lied", {"langermaak"}, {});
+    rij("web", {"langermaak"}, {});
+    rij("handdoek", {"langermaak"}, {});
+    rij("indruk", {}, {"langermaak"});
+    rij("verdriet", {}, {"langermaak"});
+    rij("regendruppel", {"klankgroep-kort"}, {"langermaak"});
+    rij("brandde", {}, {"langermaak", "klankgroep-kort"});
+    rij("wordt", {}, {"langermaak"});
+    // Syllables: a doubled consonant after a short vowel, one vowel letter
+    // ending an open syllable; not the two letters of two parts, not a schwa.
+    rij("bommen", {"klankgroep-kort"}, {"klankgroep-lang"});
+    rij("bomen", {"klankgroep-lang"}, {"klankgroep-kort"});
+    rij("leven", {"klankgroep-lang"}, {});
+    rij("wandelen", {}, {"klankgroep-lang"});
+    rij("gemaakt", {}, {"klankgroep-lang"});
+    rij("onaardig", {"ig"}, {"klankgroep-lang"});
+    rij("terug", {}, {"klankgroep-lang"});
+    rij("tekenen", {"klankgroep-lang"}, {});
+    rij("ooievaar", {"aai-ooi-oei"}, {"klankgroep-lang"});
+    rij("goedemorgen", {}, {"klankgroep-lang"});
+    rij("optreden", {"klankgroep-lang"}, {});
+    rij("verrassen", {"klankgroep-kort"}, {});
+    rij("onnodig", {"ig", "klankgroep-lang"}, {"klankgroep-kort"});
+    rij("taxi", {"taxi"}, {"klankgroep-lang"});
+    // c heard as s or k; -tie heard as tsie; -isch; ch heard as sj; th heard as t.
+    rij("citroen", {"cent"}, {});
+    rij("circus", {"cent", "cola"}, {});
+    rij("school", {}, {"cola", "cent"});
+    rij("politie", {"politie", "klankgroep-lang"}, {});
+    rij("politieauto", {"politie", "au-ou"}, {});
+    rij("vakantie", {"politie"}, {});
+    rij("dertien", {}, {"politie"});
+    rij("kwartier", {}, {"politie"});
+    rij("kwestie", {}, {"politie"});
+    rij("logisch", {"isch", "klankgroep-lang"}, {});
+    rij("chef", {"chef"}, {});
+    rij("schip", {}, {"chef"});
+    rij("lachen", {}, {"chef", "klankgroep-lang"});
+    rij("thee", {"thee"}, {});
+    rij("ijsthee", {"thee", "ei-ij"}, {});
+    rij("gastheer", {"eer-oor-eur-eel"}, {"thee"});
+    rij("uithalen", {"klankgroep-lang"}, {"thee"});
+    // Accents and the diaeresis; x; the 's of a plural; parts of a phrase.
+    rij("café", {"cafe", "cola"}, {});
+    rij("ideeën", {"cafe"}, {});
+    rij("opa's", {"komma-s"}, {});
+    rij("zee-egel", {"klankgroep-lang"}, {"cafe"});
+    rij("de hond", {"langermaak"}, {});
+    rij("", {}, {});
+}
+
+void TstCategorieen::regels()
+{
+    QFETCH(QString, woord);
+    QFETCH(QStringList, wel);
+    QFETCH(QStringList, niet);
+    const QStringList gevonden = sleutels(categorieen(woord));
+    for (const QString &s : wel)
+        QVERIFY2(gevonden.contains(s), qPrintable(woord + QStringLiteral(": no ") + s + QStringLiteral(" in ") + gevonden.join(u' ')));
+    for (const QString &s : niet)
+        QVERIFY2(!gevonden.contains(s), qPrintable(woord + QStringLiteral(": ") + s + QStringLiteral(" in ") + gevonden.join(u' ')));
+    if (woord.isEmpty())
+        QVERIFY(gevonden.isEmpty());
+}
+
+void TstCategorieen::sleutels_blijven()
+{
+    // Stored in databases and settings: a key may never change or be shared.
+    QCOMPARE(sleutel(Categorie::EiIj), QStringLiteral("ei-ij"));
+    QCOMPARE(sleutel(Categorie::KlankgroepLang), QStringLiteral("klankgroep-lang"));
+    QCOMPARE(sleutel(Categorie::KommaS), QStringLiteral("komma-s"));
+    QSet<QString> gezien;
+    for (Categorie c : alle()) {
+        QVERIFY(!gezien.contains(sleutel(c)));
+        gezien.insert(sleutel(c));
+        QCOMPARE(uitSleutel(sleutel(c)), std::optional<Categorie>(c));
+        QVERIFY(!naam(c).isEmpty() && !uitleg(c).isEmpty());
+    }
+    QCOMPARE(gezien.size(), AantalCategorieen);
+    QCOMPARE(uitSleutel(QStringLiteral("ei/ij-woord")), std::nullopt);
+}
+
+void TstCategorieen::steekproef_uit_de_lijsten()
+{
+    const QStringList woorden = spelwoorden();
+    QVERIFY(woorden.size() > 3000);
+    const QStringList getrokken = steekproef(woorden);
+
+    QFile f(QStringLiteral(TUIMEL_SOURCE_DIR "/tests/spelling/beoordeeld.tsv"));
+    QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList beoordeeld;
+    QList<Categorieen> oordelen;
+    for (const QString &regel : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        if (regel.startsWith(u'#'))
+            continue;
+        const QStringList kolommen = regel.split(u'\t');
+        QCOMPARE(kolommen.size(), 2);
+        beoordeeld.append(kolommen[0]);
+        Categorieen c;
+        for (const QString &s : kolommen[1].split(u' ', Qt::SkipEmptyParts)) {
+            if (s == u"-")
+                continue;
+            const auto k = uitSleutel(s);
+            QVERIFY2(k, qPrintable(kolommen[0] + QStringLiteral(": unknown category ") + s));
+            c.voegToe(*k);
+        }
+        oordelen.append(c);
+    }
+    // The table rates exactly the words drawn: none picked by hand.
+    QCOMPARE(beoordeeld, getrokken);
+
+    const int n = int(beoordeeld.size());
+    int heelGoed = 0;
+    int beslissingenGoed = 0;
+    std::array<int, AantalCategorieen> beide{}, alleenRegel{}, alleenOordeel{};
+    for (int i = 0; i < n; ++i) {
+        const Categorieen regel = categorieen(beoordeeld[i]);
+        if (regel == oordelen[i])
+            ++heelGoed;
+        QStringList verschil;
+        for (Categorie c : alle()) {
+            const bool r = regel.bevat(c);
+            const bool o = oordelen[i].bevat(c);
+            const auto k = std::size_t(c);
+            if (r && o)
+                ++beide[k];
+            else if (r)
+                ++alleenRegel[k], verschil.append(QStringLiteral("+") + sleutel(c));
+            else if (o)
+                ++alleenOordeel[k], verschil.append(QStringLiteral("-") + sleutel(c));
+            if (r == o)
+                ++beslissingenGoed;
+        }
+        if (!verschil.isEmpty())
+            qInfo("%s\t%s", qPrintable(beoordeeld[i]), qPrintable(verschil.join(u' ')));
+    }
+    qInfo("category\trated\tfound\tboth\tfound, not rated\trated, not found\tshare right");
+    for (Categorie c : alle()) {
+        const auto k = std::size_t(c);
+        const int geraakt = beide[k] + alleenOordeel[k];
+        if (geraakt + alleenRegel[k] == 0)
+            continue;
+        qInfo("%s\t%d\t%d\t%d\t%d\t%d\t%.1f%%", qPrintable(sleutel(c)), geraakt, beide[k] + alleenRegel[k], beide[k],
+              alleenRegel[k], alleenOordeel[k], 100.0 * (n - alleenRegel[k] - alleenOordeel[k]) / n);
+    }
+    const double woordenGoed = double(heelGoed) / n;
+    const double beslissingen = double(beslissingenGoed) / (double(n) * AantalCategorieen);
+    qInfo("%d words; all categories right for %d (%.1f%%); %.2f%% of the %d word-category decisions right", n,
+          heelGoed, 100.0 * woordenGoed, 100.0 * beslissingen, n * AantalCategorieen);
+
+    // Conservative rules: what they name is what a teacher names. A rule that
+    // starts guessing shows here before anywhere else.
+    int valsGevonden = 0;
+    for (int v : alleenRegel)
+        valsGevonden += v;
+    QVERIFY2(valsGevonden <= n / 50, qPrintable(QString::number(valsGevonden)));
+    QVERIFY2(woordenGoed >= 0.80, qPrintable(QString::number(woordenGoed)));
+}
+
+QTEST_GUILESS_MAIN(TstCategorieen)
+#include "tst_categorieen.moc"
