@@ -198,7 +198,8 @@ struct Deel {
 // The unstressed prefixes whose e is a schwa; where the rest of the word starts.
 qsizetype naVoorvoegsel(QStringView w)
 {
-    if (w.startsWith(u"ver") && w.size() > 5)
+    // Not verre (far), whose rr is a doubled one: verrekijker.
+    if (w.startsWith(u"ver") && w.size() > 5 && w[3] != u'r')
         return 3;
     if ((w.startsWith(u"be") || w.startsWith(u"ge")) && w.size() > 4)
         return 2;
@@ -396,6 +397,14 @@ bool isKlankgroepKort(const Deel &d)
         if (k == 1 && (w.startsWith(u"verr")))
             continue;
         if (k == 0 && (w.startsWith(u"onn") || w.startsWith(u"inn") || w.startsWith(u"opp")))
+            continue;
+        if (k == 1 && w.startsWith(u"wegg"))
+            continue;
+        // After the first syllable, the e of a first part's -el, -er, -en
+        // before a second part that starts with the same letter: tafel-lamp.
+        // (A short e there, kapelletje, is left out with it.)
+        if (w[k] == u'e' && (m == u'l' || m == u'r' || m == u'n') && d.groepVan[std::size_t(k)] != 0
+            && d.groepVan[std::size_t(k)] != d.eersteGroepVanaf(naVoorvoegsel(w)))
             continue;
         // The dd of a past tense: schudde (schud + de).
         if (m == u'd' && k + 4 == w.size() && w.back() == u'e')
@@ -657,6 +666,24 @@ QList<Categorie> alle()
     QList<Categorie> uit;
     for (int i = 0; i < AantalCategorieen; ++i)
         uit.append(Categorie(i));
+    return uit;
+}
+
+QString sleutels(Categorieen c)
+{
+    QStringList uit;
+    for (Categorie k : c.lijst())
+        uit.append(sleutel(k));
+    return uit.join(u' ');
+}
+
+Categorieen uitSleutels(const QString &tekst)
+{
+    Categorieen uit;
+    for (const QString &s : tekst.split(u' ', Qt::SkipEmptyParts)) {
+        if (const auto k = uitSleutel(s))
+            uit.voegToe(*k);
+    }
     return uit;
 }
 

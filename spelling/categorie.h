@@ -76,6 +76,10 @@ QString naam(Categorie c);
 QString uitleg(Categorie c);
 // Every category, in the order of the enum.
 QList<Categorie> alle();
+// The keys of a set, space-separated in the order of the enum ("ei-ij lucht"),
+// for a database column or an export; and back (unknown keys are skipped).
+QString sleutels(Categorieen c);
+Categorieen uitSleutels(const QString &sleutels);
 
 // The categories of a word (or short phrase) as the game shows it: case does
 // not matter; spaces, hyphens and full stops part it into words, each judged

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verwarring.h"
 
+#include <QStringList>
 #include <QStringView>
 
 #include <algorithm>
@@ -167,6 +168,14 @@ std::optional<Verwarring> verwarringUitSleutel(const QString &s)
 QString naam(Verwarring v)
 {
     return QString::fromUtf16(kBeschrijvingen[std::size_t(v)].naam);
+}
+
+QString sleutels(const QList<Verwarring> &soorten)
+{
+    QStringList uit;
+    for (Verwarring v : soorten)
+        uit.append(sleutel(v));
+    return uit.join(u' ');
 }
 
 QList<Fout> fouten(const QString &woord, const QString &antwoord)

@@ -60,6 +60,9 @@ QString sleutel(Verwarring v);
 std::optional<Verwarring> verwarringUitSleutel(const QString &sleutel);
 // "ei voor ij": the Dutch name a window shows.
 QString naam(Verwarring v);
+// The keys, space-separated ("twee-voor-een luk-voor-lijk"), for a database
+// column or an export.
+QString sleutels(const QList<Verwarring> &soorten);
 
 // One step of the alignment that is no plain match. Positions count QChars.
 struct Fout {

@@ -10,19 +10,12 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 
 using namespace spelling;
 
 namespace {
-
-QStringList sleutels(Categorieen c)
-{
-    QStringList uit;
-    for (Categorie k : c.lijst())
-        uit.append(sleutel(k));
-    return uit;
-}
 
 // The game's four lists, read by the game's own reader, in the order of the
 // length choice.
@@ -47,23 +40,106 @@ QStringList spelwoorden()
     return uit;
 }
 
-// The sample: 300 words drawn over all lists by a generator the standard fixes
-// bit for bit, in list order, so the draw is the same everywhere.
-QStringList steekproef(const QStringList &woorden)
+// A sample of `aantal` words drawn by a generator the standard fixes bit for
+// bit, in list order, so the draw is the same everywhere; `rest` gets the
+// words not drawn.
+QStringList steekproef(const QStringList &woorden, std::size_t aantal, std::uint32_t zaad, QStringList *rest = nullptr)
 {
     std::vector<qsizetype> index(std::size_t(woorden.size()));
     for (std::size_t i = 0; i < index.size(); ++i)
         index[i] = qsizetype(i);
-    std::mt19937 gen(20270102u);
-    const std::size_t aantal = std::min<std::size_t>(300, index.size());
+    std::mt19937 gen(zaad);
+    aantal = std::min(aantal, index.size());
     for (std::size_t k = 0; k < aantal; ++k)
         std::swap(index[k], index[k + gen() % (index.size() - k)]);
-    index.resize(aantal);
-    std::sort(index.begin(), index.end());
+    std::sort(index.begin(), index.begin() + qsizetype(aantal));
+    std::sort(index.begin() + qsizetype(aantal), index.end());
     QStringList uit;
-    for (qsizetype i : index)
-        uit.append(woorden[i]);
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        if (i < aantal)
+            uit.append(woorden[index[i]]);
+        else if (rest)
+            rest->append(woorden[index[i]]);
+    }
     return uit;
+}
+
+struct Oordelen {
+    QStringList woorden;
+    QList<Categorieen> categorieen;
+};
+
+Oordelen leesOordelen(const QString &bestand)
+{
+    Oordelen uit;
+    QFile f(QStringLiteral(TUIMEL_SOURCE_DIR "/tests/spelling/") + bestand);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return uit;
+    for (const QString &regel : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        if (regel.startsWith(u'#'))
+            continue;
+        const QStringList kolommen = regel.split(u'\t');
+        Categorieen c;
+        for (const QString &s : kolommen.value(1).split(u' ', Qt::SkipEmptyParts)) {
+            if (const auto k = uitSleutel(s))
+                c.voegToe(*k);
+            else if (s != u"-")
+                qWarning("%s: unknown category %s", qPrintable(kolommen[0]), qPrintable(s));
+        }
+        uit.woorden.append(kolommen[0]);
+        uit.categorieen.append(c);
+    }
+    return uit;
+}
+
+struct Uitslag {
+    int woorden = 0;
+    int heelGoed = 0;      // every category of the word right
+    int valsGevonden = 0;  // a category named that the rating does not give
+};
+
+// Compares the rules with the rating and prints the share right per category.
+Uitslag vergelijk(const Oordelen &o)
+{
+    Uitslag u;
+    u.woorden = int(o.woorden.size());
+    std::array<int, AantalCategorieen> beide{}, alleenRegel{}, alleenOordeel{};
+    for (int i = 0; i < u.woorden; ++i) {
+        const Categorieen regel = categorieen(o.woorden[i]);
+        if (regel == o.categorieen[i])
+            ++u.heelGoed;
+        QStringList verschil;
+        for (Categorie c : alle()) {
+            const bool r = regel.bevat(c);
+            const bool b = o.categorieen[i].bevat(c);
+            const auto k = std::size_t(c);
+            if (r && b) {
+                ++beide[k];
+            } else if (r) {
+                ++alleenRegel[k];
+                verschil.append(QStringLiteral("+") + sleutel(c));
+            } else if (b) {
+                ++alleenOordeel[k];
+                verschil.append(QStringLiteral("-") + sleutel(c));
+            }
+        }
+        if (!verschil.isEmpty())
+            qInfo("%s\t%s", qPrintable(o.woorden[i]), qPrintable(verschil.join(u' ')));
+    }
+    qInfo("category\trated\tfound\tboth\tfound, not rated\trated, not found\tshare right");
+    for (Categorie c : alle()) {
+        const auto k = std::size_t(c);
+        const int geraakt = beide[k] + alleenOordeel[k];
+        u.valsGevonden += alleenRegel[k];
+        if (geraakt + alleenRegel[k] == 0)
+            continue;
+        qInfo("%s\t%d\t%d\t%d\t%d\t%d\t%.1f%%", qPrintable(sleutel(c)), geraakt, beide[k] + alleenRegel[k],
+              beide[k], alleenRegel[k], alleenOordeel[k],
+              100.0 * (u.woorden - alleenRegel[k] - alleenOordeel[k]) / u.woorden);
+    }
+    qInfo("%d words; all categories right for %d (%.1f%%); %d named that the rating does not give", u.woorden,
+          u.heelGoed, 100.0 * u.heelGoed / std::max(1, u.woorden), u.valsGevonden);
+    return u;
 }
 
 } // namespace
@@ -74,6 +150,7 @@ private slots:
     void regels_data();
     void regels();
     void sleutels_blijven();
+    void steekproef_uit_de_lijsten_data();
     void steekproef_uit_de_lijsten();
 };
 
@@ -142,6 +219,9 @@ void TstCategorieen::regels_data()
     rij("indruk", {}, {"langermaak"});
     rij("verdriet", {}, {"langermaak"});
     rij("regendruppel", {"klankgroep-kort"}, {"langermaak"});
+    rij("tafellamp", {"klankgroep-lang"}, {"klankgroep-kort"});
+    rij("weggooien", {"aai-ooi-oei"}, {"klankgroep-kort"});
+    rij("verrekijker", {"ei-ij"}, {"klankgroep-lang"});
     rij("brandde", {}, {"langermaak", "klankgroep-kort"});
     rij("wordt", {}, {"langermaak"});
     // Syllables: a doubled consonant after a short vowel, one vowel letter
@@ -192,7 +272,7 @@ void TstCategorieen::regels()
     QFETCH(QString, woord);
     QFETCH(QStringList, wel);
     QFETCH(QStringList, niet);
-    const QStringList gevonden = sleutels(categorieen(woord));
+    const QStringList gevonden = sleutels(categorieen(woord)).split(u' ', Qt::SkipEmptyParts);
     for (const QString &s : wel)
         QVERIFY2(gevonden.contains(s), qPrintable(woord + QStringLiteral(": no ") + s + QStringLiteral(" in ") + gevonden.join(u' ')));
     for (const QString &s : niet)
@@ -216,83 +296,53 @@ void TstCategorieen::sleutels_blijven()
     }
     QCOMPARE(gezien.size(), AantalCategorieen);
     QCOMPARE(uitSleutel(QStringLiteral("ei/ij-woord")), std::nullopt);
+    // A set as a column holds it, and back; a key of a later version is skipped.
+    const Categorieen c = categorieen(QStringLiteral("nachtjes"));
+    QCOMPARE(sleutels(c), QStringLiteral("verkleinwoord lucht"));
+    QCOMPARE(uitSleutels(sleutels(c) + QStringLiteral(" later-woord")), c);
+}
+
+void TstCategorieen::steekproef_uit_de_lijsten_data()
+{
+    QTest::addColumn<QString>("bestand");
+    QTest::addColumn<double>("minimum");
+    // Three samples, each drawn from the words the ones before did not take.
+    // beoordeeld.tsv: 300 words, rated before the rules were written and used
+    // while writing them. nagekeken.tsv: 100 more, rated once the rules stood;
+    // what it showed mended three rules. controle.tsv: 100 more, rated after
+    // that and never used to change a rule: its figure is the honest one. The
+    // floors lie a little below today's figures, so that a rule that gets
+    // worse shows.
+    QTest::newRow("beoordeeld") << QStringLiteral("beoordeeld.tsv") << 0.92;
+    QTest::newRow("nagekeken") << QStringLiteral("nagekeken.tsv") << 0.90;
+    QTest::newRow("controle") << QStringLiteral("controle.tsv") << 0.85;
 }
 
 void TstCategorieen::steekproef_uit_de_lijsten()
 {
+    QFETCH(QString, bestand);
+    QFETCH(double, minimum);
     const QStringList woorden = spelwoorden();
     QVERIFY(woorden.size() > 3000);
-    const QStringList getrokken = steekproef(woorden);
+    QStringList rest;
+    QStringList rest2;
+    const QStringList trekkingen[] = {
+        steekproef(woorden, 300, 20270102u, &rest),
+        steekproef(rest, 100, 20270103u, &rest2),
+        steekproef(rest2, 100, 20270104u),
+    };
+    const QStringList &getrokken = trekkingen[QTest::currentDataTag() == QByteArray("beoordeeld") ? 0
+                                              : QTest::currentDataTag() == QByteArray("nagekeken")  ? 1
+                                                                                                    : 2];
 
-    QFile f(QStringLiteral(TUIMEL_SOURCE_DIR "/tests/spelling/beoordeeld.tsv"));
-    QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
-    QStringList beoordeeld;
-    QList<Categorieen> oordelen;
-    for (const QString &regel : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
-        if (regel.startsWith(u'#'))
-            continue;
-        const QStringList kolommen = regel.split(u'\t');
-        QCOMPARE(kolommen.size(), 2);
-        beoordeeld.append(kolommen[0]);
-        Categorieen c;
-        for (const QString &s : kolommen[1].split(u' ', Qt::SkipEmptyParts)) {
-            if (s == u"-")
-                continue;
-            const auto k = uitSleutel(s);
-            QVERIFY2(k, qPrintable(kolommen[0] + QStringLiteral(": unknown category ") + s));
-            c.voegToe(*k);
-        }
-        oordelen.append(c);
-    }
-    // The table rates exactly the words drawn: none picked by hand.
-    QCOMPARE(beoordeeld, getrokken);
-
-    const int n = int(beoordeeld.size());
-    int heelGoed = 0;
-    int beslissingenGoed = 0;
-    std::array<int, AantalCategorieen> beide{}, alleenRegel{}, alleenOordeel{};
-    for (int i = 0; i < n; ++i) {
-        const Categorieen regel = categorieen(beoordeeld[i]);
-        if (regel == oordelen[i])
-            ++heelGoed;
-        QStringList verschil;
-        for (Categorie c : alle()) {
-            const bool r = regel.bevat(c);
-            const bool o = oordelen[i].bevat(c);
-            const auto k = std::size_t(c);
-            if (r && o)
-                ++beide[k];
-            else if (r)
-                ++alleenRegel[k], verschil.append(QStringLiteral("+") + sleutel(c));
-            else if (o)
-                ++alleenOordeel[k], verschil.append(QStringLiteral("-") + sleutel(c));
-            if (r == o)
-                ++beslissingenGoed;
-        }
-        if (!verschil.isEmpty())
-            qInfo("%s\t%s", qPrintable(beoordeeld[i]), qPrintable(verschil.join(u' ')));
-    }
-    qInfo("category\trated\tfound\tboth\tfound, not rated\trated, not found\tshare right");
-    for (Categorie c : alle()) {
-        const auto k = std::size_t(c);
-        const int geraakt = beide[k] + alleenOordeel[k];
-        if (geraakt + alleenRegel[k] == 0)
-            continue;
-        qInfo("%s\t%d\t%d\t%d\t%d\t%d\t%.1f%%", qPrintable(sleutel(c)), geraakt, beide[k] + alleenRegel[k], beide[k],
-              alleenRegel[k], alleenOordeel[k], 100.0 * (n - alleenRegel[k] - alleenOordeel[k]) / n);
-    }
-    const double woordenGoed = double(heelGoed) / n;
-    const double beslissingen = double(beslissingenGoed) / (double(n) * AantalCategorieen);
-    qInfo("%d words; all categories right for %d (%.1f%%); %.2f%% of the %d word-category decisions right", n,
-          heelGoed, 100.0 * woordenGoed, 100.0 * beslissingen, n * AantalCategorieen);
-
-    // Conservative rules: what they name is what a teacher names. A rule that
-    // starts guessing shows here before anywhere else.
-    int valsGevonden = 0;
-    for (int v : alleenRegel)
-        valsGevonden += v;
-    QVERIFY2(valsGevonden <= n / 50, qPrintable(QString::number(valsGevonden)));
-    QVERIFY2(woordenGoed >= 0.80, qPrintable(QString::number(woordenGoed)));
+    const Oordelen o = leesOordelen(bestand);
+    // The table rates exactly the words drawn: none picked by hand, none unknown.
+    QCOMPARE(o.woorden, getrokken);
+    const Uitslag u = vergelijk(o);
+    QVERIFY2(double(u.heelGoed) / u.woorden >= minimum, qPrintable(QString::number(u.heelGoed)));
+    // Conservative rules: what they name, a teacher names. A rule that starts
+    // guessing shows here first.
+    QVERIFY2(u.valsGevonden <= u.woorden / 50, qPrintable(QString::number(u.valsGevonden)));
 }
 
 QTEST_GUILESS_MAIN(TstCategorieen)

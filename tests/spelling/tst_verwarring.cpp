@@ -81,10 +81,7 @@ void TstVerwarring::soorten()
     QFETCH(QString, woord);
     QFETCH(QString, antwoord);
     QFETCH(QStringList, verwacht);
-    QStringList gevonden;
-    for (Verwarring v : verwarringen(woord, antwoord))
-        gevonden.append(sleutel(v));
-    QCOMPARE(gevonden, verwacht);
+    QCOMPARE(sleutels(verwarringen(woord, antwoord)), verwacht.join(u' '));
 }
 
 void TstVerwarring::plaatsen()
