@@ -56,13 +56,13 @@ constexpr std::array<Beschrijving, AantalCategorieen> kBeschrijvingen{{
 
 // Stems where ch is heard as sj (ch is usually the g-like sound).
 const QStringList kChefStammen{
-    QStringLiteral("chef"), QStringLiteral("chauffeu"), QStringLiteral("chocola"), QStringLiteral("machine"), QStringLiteral("machinist"), QStringLiteral("douche"), QStringLiteral("brochure"),
+    QStringLiteral("chef"), QStringLiteral("chauffeu"), QStringLiteral("chocola"), QStringLiteral("machine"), QStringLiteral("machinist"), QStringLiteral("douch"), QStringLiteral("brochure"),
     QStringLiteral("parachut"), QStringLiteral("champagne"), QStringLiteral("champignon"), QStringLiteral("chalet"), QStringLiteral("cheque"), QStringLiteral("chique"),
     QStringLiteral("charm"), QStringLiteral("march"), QStringLiteral("chinee"), QStringLiteral("china"), QStringLiteral("chips"), QStringLiteral("lunch"), QStringLiteral("cliché"),
 };
 // Stems where ou is heard as oe.
 const QStringList kRouteStammen{
-    QStringLiteral("route"), QStringLiteral("douche"), QStringLiteral("souvenir"), QStringLiteral("journa"), QStringLiteral("bouillon"), QStringLiteral("coupon"), QStringLiteral("tourn"),
+    QStringLiteral("route"), QStringLiteral("douch"), QStringLiteral("souvenir"), QStringLiteral("journa"), QStringLiteral("bouillon"), QStringLiteral("coupon"), QStringLiteral("tourn"),
     QStringLiteral("boulevard"), QStringLiteral("rouge"), QStringLiteral("mousse"), QStringLiteral("soufflé"), QStringLiteral("croupier"), QStringLiteral("couscous"),
     QStringLiteral("bouquet"), QStringLiteral("courgette"), QStringLiteral("cousin"), QStringLiteral("routine"),
 };
@@ -289,13 +289,14 @@ bool isVerkleinwoord(const Deel &d)
         j = w.size() - 2;
     else if (w.endsWith(u"jes"))
         j = w.size() - 3;
-    if (j < 2 || !d.klinkerVoor(j - 1) || kGeenVerkleinwoord.contains(d.w))
+    if (j < 2 || !d.klinkerVoor(j - 1) || kGeenVerkleinwoord.contains(d.w) || w.endsWith(u"meisje")
+        || w.endsWith(u"meisjes"))
         return false;
     // -je follows the root's last consonant (huisje, dakje, druifje, dagje,
-    // lachje), -tje a vowel, l, n, r or w, -pje an m, -kje the nk of koninkje.
+    // lachje, trucje), -tje a vowel, l, n, r or w, -pje an m, -kje the nk of koninkje.
     // Never -nje (oranje, kastanje) and never the j of ij.
     switch (w[j - 1].unicode()) {
-    case u't': case u'p': case u'k': case u's': case u'f': case u'g': case u'd': case u'b': case u'h':
+    case u't': case u'p': case u'k': case u's': case u'f': case u'g': case u'd': case u'b': case u'h': case u'c':
         return true;
     default:
         return false;

@@ -185,6 +185,7 @@ void TstCategorieen::regels_data()
     rij("vrouw", {"au-ou"}, {"eeuw-ieuw-uw"});
     rij("route", {"route"}, {"au-ou"});
     rij("douchen", {"route", "chef"}, {"au-ou"});
+    rij("gedoucht", {"route", "chef"}, {"au-ou"});
     rij("cadeau", {"cadeau", "cola"}, {"au-ou"});
     rij("restaurant", {}, {"au-ou"});
     // Diminutives, and what only looks like one.
@@ -193,6 +194,8 @@ void TstCategorieen::regels_data()
     rij("balletje", {"verkleinwoord", "klankgroep-kort"}, {});
     rij("boompje", {"verkleinwoord"}, {});
     rij("meisje", {"ei-ij"}, {"verkleinwoord"});
+    rij("buurmeisje", {"ei-ij"}, {"verkleinwoord"});
+    rij("trucje", {"verkleinwoord"}, {});
     rij("oranje", {}, {"verkleinwoord"});
     rij("hondje", {"verkleinwoord", "langermaak"}, {});
     // ng and nk as one sound, not the n of a prefix or of -en.
