@@ -4,6 +4,9 @@
 
 #include "nep.h"
 #include "oefenwoorden.h"
+#include "woordlijst.h"
+
+#include <QFile>
 
 #include <QTest>
 
@@ -27,6 +30,22 @@ const QList<QStringList> kLijsten{
      QStringLiteral("ijsje")},
 };
 
+// The game's four lists, read by the game's own reader.
+QList<QStringList> spellijsten()
+{
+    QList<QStringList> uit;
+    for (const auto &[bestand, capaciteit] : {std::pair{"woord7.dat", 2884}, std::pair{"woord8.dat", 980},
+                                             std::pair{"woord9.dat", 880}, std::pair{"woord10-12.dat", 438}}) {
+        QFile f(QStringLiteral(TUIMEL_SOURCE_DIR "/assets/Data/") + QLatin1StringView(bestand));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        WoordLijst lijst(QString::fromLatin1(bestand), capaciteit);
+        lijst.leesUit(f.readAll());
+        uit.append(QStringList(lijst.Woorden.begin() + 1, lijst.Woorden.begin() + 1 + lijst.AantalWoorden));
+    }
+    return uit;
+}
+
 } // namespace
 
 class TstOefenwoorden : public QObject {
@@ -38,6 +57,7 @@ private slots:
     void tellen();
     void teOefenen_data();
     void teOefenen();
+    void een_week_in_de_klas();
 };
 
 void TstOefenwoorden::kiezen_data()
@@ -162,6 +182,59 @@ void TstOefenwoorden::teOefenen()
     for (int i = 0; i < 10; ++i)
         t.tel(QStringLiteral("leeuw"), QStringLiteral("leeuw"), true);
     QCOMPARE(t.teOefenen(3), verwacht);
+}
+
+void TstOefenwoorden::een_week_in_de_klas()
+{
+    // Three children play a week with the mistakes a teacher sees; each gets
+    // the category that went wrong for them, and the ei/ij-child its ei/ij
+    // practice from the game's own words, the words it got wrong first.
+    const QList<QStringList> lijsten = spellijsten();
+    QCOMPARE(lijsten.size(), 4);
+    struct Kind {
+        QList<std::pair<const char *, const char *>> fout;
+        std::optional<Categorie> oefenen;
+    };
+    const Kind kinderen[] = {
+        {{{"fijn", "fein"}, {"trein", "trijn"}, {"reis", "rijs"}, {"fijn", "fein"}}, Categorie::EiIj},
+        {{{"bomen", "boomen"}, {"lopen", "loopen"}, {"kamer", "kaamer"}}, Categorie::KlankgroepLang},
+        {{{"hond", "hont"}, {"lelijk", "lelluk"}}, std::nullopt},
+    };
+    for (const Kind &k : kinderen) {
+        Teller t;
+        QStringList gemist;
+        for (int dag = 0; dag < 5; ++dag) {
+            t.tel(QStringLiteral("school"), QStringLiteral("school"), true);
+            t.tel(QStringLiteral("boompje"), QStringLiteral("boompje"), true);
+        }
+        for (const auto &[woord, antwoord] : k.fout) {
+            t.tel(QString::fromLatin1(woord), QString::fromLatin1(antwoord), false);
+            gemist.prepend(QString::fromLatin1(woord));
+        }
+        QCOMPARE(t.teOefenen(3), k.oefenen);
+        if (k.oefenen != Categorie::EiIj)
+            continue;
+        // Two of each: the same example counted twice, shown once.
+        QCOMPARE(t.verwarringen().value(0),
+                 (VerwarringTelling{Verwarring::EiVoorIj, 2, {QStringLiteral("fijn \u2192 fein")}}));
+        QCOMPARE(t.verwarringen().value(1),
+                 (VerwarringTelling{Verwarring::IjVoorEi, 2,
+                                    {QStringLiteral("reis \u2192 rijs"), QStringLiteral("trein \u2192 trijn")}}));
+        VasteToeval toeval({0.42, 0.17, 0.93});
+        const QStringList oefen = kies(lijsten, {een(*k.oefenen), {}, 20}, toeval, gemist);
+        QCOMPARE(oefen.size(), 20);
+        // Most recently missed first, each once.
+        QCOMPARE(oefen.mid(0, 3), (QStringList{"fijn", "reis", "trein"}));
+        for (const QString &w : oefen)
+            QVERIFY2(w.contains(u"ei") || w.contains(u"ij"), qPrintable(w));
+    }
+    // A teacher's list: 20 diminutives from the game's words of 8 and 9 letters.
+    VasteToeval toeval({0.5, 0.25, 0.75});
+    const QStringList twintig = kies(lijsten, {een(Categorie::Verkleinwoord), {8, 9}, 20}, toeval);
+    QCOMPARE(twintig.size(), 20);
+    QCOMPARE(QSet<QString>(twintig.begin(), twintig.end()).size(), 20);
+    for (const QString &w : twintig)
+        QVERIFY2(w.endsWith(u"je") || w.endsWith(u"jes"), qPrintable(w));
 }
 
 QTEST_GUILESS_MAIN(TstOefenwoorden)
