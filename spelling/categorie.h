@@ -48,6 +48,7 @@ enum class Categorie {
     KommaS,
 };
 inline constexpr int AantalCategorieen = int(Categorie::KommaS) + 1;
+static_assert(AantalCategorieen <= 32, "Categorieen holds one bit a category in 32");
 
 // A set of categories, one bit each.
 class Categorieen {
