@@ -422,9 +422,6 @@ bool langeE(const Deel &d, qsizetype k, qsizetype start)
 {
     const QStringView w(d.w);
     const QChar m = w[k + 1];
-    const bool klinkerNa = d.begintGroep(k + 2) && d.at(k + 2) != QChar();
-    Q_ASSERT(klinkerNa);
-    Q_UNUSED(klinkerNa);
     // After a vowel (ooi-e-vaar) an e is a schwa.
     if (k > 0 && d.groepVan[std::size_t(k - 1)] >= 0)
         return false;
