@@ -34,8 +34,10 @@
 
 namespace klas::wachtwoord {
 
-// About half a second here on one core: the window waits that long for a right
-// password; someone trying passwords from a copied line as long for each.
+// Three quarters of a second on the machine measured (bench/klasmeting): the
+// window waits that long for a right password (so klopt() belongs off its
+// user-interface thread); someone trying passwords on a copied line as long for
+// each.
 inline constexpr int Iteraties = 600000;
 // A value below is refused as too weak, above as too slow to check (a line
 // with a huge count would keep the window from ever opening).
