@@ -252,7 +252,7 @@ bool zetKlasRechten(const QString &pad, const QString &klasMap, QString *reden)
         return nee(reden, QStringLiteral("it is not a file of this user's"));
     if (st.st_gid != map.st_gid && ::fchown(fd, uid_t(-1), map.st_gid) != 0)
         return nee(reden, QStringLiteral("the folder's group: ") + qt_error_string(errno));
-    const mode_t rechten = (st.st_mode & 07777) | S_IRGRP | S_IWGRP;
+    const mode_t rechten = ((st.st_mode & 07777) | S_IRGRP) & ~mode_t(S_IWGRP | S_IWOTH);
     if (rechten != (st.st_mode & 07777) && ::fchmod(fd, rechten) != 0)
         return nee(reden, qt_error_string(errno));
     return true;

@@ -9,8 +9,11 @@
 // is checked by its reader. What is saved there is saved whole or not at all
 // (common/bewaren), never through a link put in its place, never into the
 // mount point of a share that is not there, and then takes the class folder's
-// group with group write: every computer of the class reads it, and a second
-// teacher of the class may save it again.
+// group, readable by it, so that every computer of the class reads it. It is
+// not writable by that group: every save replaces the file by a new one (which
+// the folder's own rights allow or refuse), so group write would only let a
+// pupil change the teacher's file in place, even in a folder with the sticky
+// bit.
 //
 // These reads may wait on a network share: the game reads them once at its
 // start, not on every event.
@@ -85,8 +88,9 @@ QString iniWaarde(const QString &waarde);
 bool bewaar(const QString &pad, const QByteArray &bytes, const QString &klasMap, QString *reden = nullptr);
 
 // Gives a file this user owns in a class folder the folder's group, readable
-// and writable by that group. Works on the file it opens, never through a link.
-// Kept in this one function for every file of the class's own.
+// by that group and writable by no one but its owner. Works on the file it
+// opens, never through a link. Kept in this one function for every file of the
+// class's own.
 bool zetKlasRechten(const QString &pad, const QString &klasMap, QString *reden = nullptr);
 
 // A value as a log line may show it: at most 40 characters, every control

@@ -3,7 +3,7 @@
 // what klas.ini, the user's and the system's tuimel.conf each decide; values
 // that cannot be read counted as absent with one warning; a class folder that
 // holds a link, a pipe, a folder or a huge file in the settings' place; the
-// save, whole, with the class folder's group, and never through a link.
+// save, whole, readable by the class folder's group, and never through a link.
 
 #include "instellingen.h"
 #include "klashulp.h"
@@ -68,6 +68,7 @@ private slots:
     void vreemdeKlasmapWordtNietGelezen_data();
     void vreemdeKlasmapWordtNietGelezen();
     void bewarenEnTerugLezen();
+    void bewarenInDeKlasmapGeeftDeGroepVanDeMap_data();
     void bewarenInDeKlasmapGeeftDeGroepVanDeMap();
     void bewarenDoorEenKoppelingOfInEenAfwezigeKlasmapGaatNiet();
 
@@ -276,8 +277,19 @@ void tst_KlasInstellingen::bewarenEnTerugLezen()
     }
 }
 
+void tst_KlasInstellingen::bewarenInDeKlasmapGeeftDeGroepVanDeMap_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("rechten");
+    QTest::newRow("022: read by all") << 022 << 0644;
+    QTest::newRow("002: the group reads, not writes") << 002 << 0644;
+    QTest::newRow("077: the group reads, others not") << 077 << 0640;
+}
+
 void tst_KlasInstellingen::bewarenInDeKlasmapGeeftDeGroepVanDeMap()
 {
+    QFETCH(int, umask);
+    QFETCH(int, rechten);
     const Plaatsen p = plaatsen(true);
     const QByteArray map = QFile::encodeName(p.map);
     // Root may give the folder any group; anyone else's folder has one of theirs.
@@ -287,13 +299,15 @@ void tst_KlasInstellingen::bewarenInDeKlasmapGeeftDeGroepVanDeMap()
     }
     struct stat mapSt {};
     QVERIFY(::stat(map.constData(), &mapSt) == 0);
-    ::umask(022);
+    const mode_t vorig = ::umask(mode_t(umask));
     QString reden;
-    QVERIFY2(bewaar(p, Instellingen{}, &reden), qPrintable(reden));
+    const bool bewaard = bewaar(p, Instellingen{}, &reden);
+    ::umask(vorig);
+    QVERIFY2(bewaard, qPrintable(reden));
     struct stat st {};
     QVERIFY(::stat(QFile::encodeName(p.instellingenBestand()).constData(), &st) == 0);
     QCOMPARE(st.st_gid, mapSt.st_gid);
-    QCOMPARE(st.st_mode & 0777, mode_t(0664));
+    QCOMPARE(st.st_mode & 0777, mode_t(rechten));
 }
 
 void tst_KlasInstellingen::bewarenDoorEenKoppelingOfInEenAfwezigeKlasmapGaatNiet()
