@@ -199,6 +199,12 @@ QString iniWaarde(const QString &waarde)
 
 bool bewaar(const QString &pad, const QByteArray &bytes, const QString &klasMap, QString *reden)
 {
+    return bewaar(pad, [&bytes](QString *) { return std::optional<QByteArray>(bytes); }, klasMap, reden);
+}
+
+bool bewaar(const QString &pad, const std::function<std::optional<QByteArray>(QString *reden)> &maak,
+            const QString &klasMap, QString *reden)
+{
     if (pad.isEmpty())
         return nee(reden, QStringLiteral("er is geen map om in te bewaren: de klasmap in tuimel.conf is geen volledig pad"));
     const bool inKlas = !klasMap.isEmpty();
@@ -223,7 +229,10 @@ bool bewaar(const QString &pad, const QByteArray &bytes, const QString &klasMap,
     if (inKlas && geenGewoonBestand())
         return nee(reden, geenBestand);
     QString waarom;
-    if (!bewaren::vervang(pad, bytes, beurt, &waarom))
+    const std::optional<QByteArray> bytes = maak(&waarom);
+    if (!bytes)
+        return nee(reden, waarom);
+    if (!bewaren::vervang(pad, *bytes, beurt, &waarom))
         return nee(reden, QStringLiteral("de schijf nam het bestand niet aan (%1); wat er stond, staat er nog").arg(waarom));
     // Saved: rights that cannot be given are told, but take nothing back (the
     // folder's own rights decide who may replace the file).

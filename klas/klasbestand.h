@@ -24,6 +24,8 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 namespace klas {
 
@@ -86,6 +88,11 @@ QString iniWaarde(const QString &waarde);
 // in the file's place is refused, and the file then gets the folder's group
 // (zetKlasRechten). `reden` says why not, in Dutch, for the window.
 bool bewaar(const QString &pad, const QByteArray &bytes, const QString &klasMap, QString *reden = nullptr);
+// The same, with the bytes made within the turn at the file, so that what was
+// there can be read and added to without losing another window's save. `maak`
+// fails with its reason (Dutch) to save nothing.
+bool bewaar(const QString &pad, const std::function<std::optional<QByteArray>(QString *reden)> &maak,
+            const QString &klasMap, QString *reden = nullptr);
 
 // Gives a file this user owns in a class folder the folder's group, readable
 // by that group and writable by no one but its owner. Works on the file it

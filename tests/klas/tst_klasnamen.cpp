@@ -3,9 +3,11 @@
 // once, bounded as the top ten's names are), the name typed in the name
 // dialog that becomes the class's spelling or stays exactly as typed, and the
 // file beside the settings, saved and read back, and not read through a link,
-// a pipe or when huge.
+// a pipe or when huge. Children renamed and merged: the names recorded read as
+// the names now, in the order the renames were made; the renames' file.
 
 #include "klashulp.h"
+#include "hernoemd.h"
 #include "logvanger.h"
 #include "namen.h"
 
@@ -28,6 +30,11 @@ private slots:
     void bewarenEnTerugLezen();
     void vreemdNamenbestandWordtNietGelezen_data();
     void vreemdNamenbestandWordtNietGelezen();
+    void hernoemdeNamen_data();
+    void hernoemdeNamen();
+    void watNietTeHernoemenIs_data();
+    void watNietTeHernoemenIs();
+    void hernoemenBewaartElkeHernoeming();
 
 private:
     Plaatsen plaatsen() const;
@@ -157,6 +164,104 @@ void tst_KlasNamen::vreemdNamenbestandWordtNietGelezen()
     Logvanger log("tuimel.klas");
     QCOMPARE(leesNamen(p), QStringList{});
     QCOMPARE(log.waarschuwingen.size(), 1);
+}
+
+void tst_KlasNamen::hernoemdeNamen_data()
+{
+    // Renames as "van>naar@minute", in the file's order; queries as "recorded=now".
+    QTest::addColumn<QStringList>("hernoemingen");
+    QTest::addColumn<QStringList>("namen");
+    QTest::addColumn<QString>("kind");          // a name now ...
+    QTest::addColumn<QStringList>("opgeslagen"); // ... and every name recorded for it
+
+    QTest::newRow("none") << QStringList{} << QStringList{"Sara=Sara"} << "Sara" << QStringList{"Sara"};
+    QTest::newRow("a typo merged") << QStringList{"Sarra>Sara@1"} << QStringList{"Sarra=Sara", "Sara=Sara", "sarra=sarra"}
+                                   << "Sara" << QStringList{"Sara", "Sarra"};
+    QTest::newRow("renamed again: both follow")
+        << QStringList{"Sarra>Sara@1", "Sara>Sara de Vries@2"}
+        << QStringList{"Sarra=Sara de Vries", "Sara=Sara de Vries"} << "Sara de Vries"
+        << QStringList{"Sara de Vries", "Sara", "Sarra"};
+    QTest::newRow("in the order made, not the file's")
+        << QStringList{"Sara>Sara de Vries@2", "Sarra>Sara@1"}
+        << QStringList{"Sarra=Sara de Vries", "Sara=Sara de Vries"} << "Sara" << QStringList{};
+    QTest::newRow("a name given to another child after it was renamed away")
+        << QStringList{"Mo>Mohammed@1", "Moos>Mo@2"} << QStringList{"Mo=Mohammed", "Moos=Mo"} << "Mo" << QStringList{"Moos"};
+    QTest::newRow("renamed there and back: one child")
+        << QStringList{"Daan>Daantje@1", "Daantje>Daan@2"} << QStringList{"Daan=Daan", "Daantje=Daan"} << "Daan"
+        << QStringList{"Daan", "Daantje"};
+}
+
+void tst_KlasNamen::hernoemdeNamen()
+{
+    QFETCH(QStringList, hernoemingen);
+    QFETCH(QStringList, namen);
+    QFETCH(QString, kind);
+    QFETCH(QStringList, opgeslagen);
+    const QDateTime begin(QDate(2027, 1, 4), QTime(8, 30), Qt::UTC);
+    QList<Hernoeming> lijst;
+    for (const QString &h : hernoemingen) {
+        const QStringList vanNaar = h.section(QLatin1Char('@'), 0, 0).split(QLatin1Char('>'));
+        lijst << Hernoeming{begin.addSecs(60 * h.section(QLatin1Char('@'), 1).toInt()), vanNaar[0], vanNaar[1]};
+    }
+    const NaamKaart kaart(lijst);
+    for (const QString &n : namen)
+        QCOMPARE(kaart.naam(n.section(QLatin1Char('='), 0, 0)), n.section(QLatin1Char('='), 1));
+    QCOMPARE(kaart.opgeslagenNamen(kind), opgeslagen);
+}
+
+void tst_KlasNamen::watNietTeHernoemenIs_data()
+{
+    QTest::addColumn<QString>("van");
+    QTest::addColumn<QString>("naar");
+    QTest::addColumn<QString>("reden"); // its start; empty: it can be renamed
+    QTest::newRow("a typo into the class's name") << "Sarra" << "Sara" << "";
+    QTest::newRow("a name of spaces a child typed") << "   " << "Sara" << "";
+    QTest::newRow("the same name") << "Sara" << "Sara" << "de naam is dezelfde";
+    QTest::newRow("nothing") << "" << "Sara" << "er is geen naam";
+    QTest::newRow("into a name of 33 characters") << "Sara" << QString(33, QLatin1Char('a')) << "te lang";
+    QTest::newRow("into a name with a space at its end") << "Sara" << "Sara " << "de nieuwe naam";
+    QTest::newRow("into a name with a comma") << "Sara" << "Vries, Sara" << "de nieuwe naam";
+    QTest::newRow("a name with a tab") << "Sa\tra" << "Sara" << "die naam kan";
+}
+
+void tst_KlasNamen::watNietTeHernoemenIs()
+{
+    QFETCH(QString, van);
+    QFETCH(QString, naar);
+    QFETCH(QString, reden);
+    const QString waarom = waaromNietHernoemen(van, naar);
+    QVERIFY2(reden.isEmpty() ? waarom.isEmpty() : waarom.startsWith(reden), qPrintable(waarom));
+}
+
+void tst_KlasNamen::hernoemenBewaartElkeHernoeming()
+{
+    const Plaatsen p = plaatsen();
+    const QString pad = QDir(p.map).filePath(QStringLiteral("hernoemd.txt"));
+    const QDateTime nu(QDate(2027, 1, 4), QTime(9, 0), Qt::UTC);
+    QString reden;
+    QVERIFY2(hernoem(p, QStringLiteral("Sarra"), QStringLiteral("Sara"), nu, &reden), qPrintable(reden));
+    QVERIFY2(hernoem(p, QStringLiteral("Zoe"), QStringLiteral("Zoë"), nu.addSecs(5), &reden), qPrintable(reden));
+    QVERIFY(!hernoem(p, QStringLiteral("Mo"), QStringLiteral("Mo"), nu.addSecs(9), &reden));
+    QCOMPARE(klashulp::inhoud(pad),
+             QByteArray("2027-01-04T09:00:00.000Z\tSarra\tSara\n2027-01-04T09:00:05.000Z\tZoe\tZo\xC3\xAB\n"));
+    QCOMPARE(leesHernoemingen(p),
+             (QList<Hernoeming>{{nu, "Sarra", "Sara"}, {nu.addSecs(5), "Zoe", QStringLiteral("Zoë")}}));
+
+    // A file another hand spoilt: what is no rename is left out, told once.
+    QVERIFY(klashulp::maakBestand(pad, klashulp::inhoud(pad) + "gisteren\tMo\tMoos\nkapot\n2027-01-05T10:00:00Z\tDaan\tDaan\n"));
+    {
+        Logvanger log("tuimel.klas");
+        QCOMPARE(leesHernoemingen(p).size(), 2);
+        QCOMPARE(log.waarschuwingen.size(), 1);
+    }
+    // In its place a link: nothing is read, and nothing is written through it.
+    const QString elders = QDir(m_map->path()).filePath(QStringLiteral("elders.txt"));
+    QVERIFY(QFile::remove(pad));
+    QVERIFY(klashulp::maakVreemd(klashulp::Vreemd::Koppeling, pad, "2027-01-04T09:00:00Z\tA\tB\n", elders));
+    Logvanger log("tuimel.klas");
+    QCOMPARE(leesHernoemingen(p), QList<Hernoeming>{});
+    QVERIFY(!hernoem(p, QStringLiteral("Sarra"), QStringLiteral("Sara"), nu, &reden));
+    QCOMPARE(klashulp::inhoud(elders), QByteArray("2027-01-04T09:00:00Z\tA\tB\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_KlasNamen)
