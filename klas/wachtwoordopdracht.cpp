@@ -131,6 +131,13 @@ std::optional<QString> leesRegel(bool zonderEcho)
 
 bool isTerminal()
 {
+    // A program built for the window subsystem has no streams of its own:
+    // started from a command prompt, it takes that prompt's console.
+    if (!::GetStdHandle(STD_OUTPUT_HANDLE) && ::AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONIN$", "r", stdin);
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+    }
     DWORD stand = 0;
     return ::GetConsoleMode(::GetStdHandle(STD_INPUT_HANDLE), &stand);
 }

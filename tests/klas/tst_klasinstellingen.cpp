@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <grp.h>
 #include <unistd.h>
 
@@ -149,6 +151,8 @@ void tst_KlasInstellingen::sleutelsGelezen_data()
     QTest::newRow("a category key that cannot be one")
         << QByteArray("weeklijst=categorie:Ei/IJ\n") << kNiets << 1;
     QTest::newRow("a series of 0, of 10.0") << QByteArray("oefeningen=0\noefeningen=10.0\n") << kNiets << 1;
+    QTest::newRow("a value that would write on the grown-up's terminal")
+        << QByteArray("muziek=uit\x1b[2J\x07" + QByteArray(5000, 'x') + "\n") << kNiets << 1;
     QTest::newRow("bytes that are no text") << QByteArray("\xff\xfe\x00m\x00u\x00=\x01\x02\n", 11) << kNiets << 0;
 }
 
@@ -160,6 +164,12 @@ void tst_KlasInstellingen::sleutelsGelezen()
     QStringList gezegd;
     QCOMPARE(beschrijf(uitTekst(QString::fromUtf8(ini), &gezegd)), verwacht);
     QCOMPARE(gezegd.size(), problemen);
+    // What the log is told is short and one line, whatever the file holds.
+    for (const QString &p : gezegd) {
+        QVERIFY2(p.size() < 120, qPrintable(p));
+        QVERIFY2(std::none_of(p.cbegin(), p.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }),
+                 qPrintable(p));
+    }
 }
 
 void tst_KlasInstellingen::aantalOefeningen_data()
