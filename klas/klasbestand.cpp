@@ -213,21 +213,31 @@ bool bewaar(const QString &pad, const std::function<std::optional<QByteArray>(QS
     if (inKlas && !QFileInfo(klasMap).isDir())
         return nee(reden, QStringLiteral("de klasmap %1 is er niet (is de netwerkmap bereikbaar?)").arg(klasMap));
     // The save replaces a link's target: in a folder others write, a link in
-    // the file's place could point at any file of this user's.
-    const auto geenGewoonBestand = [&pad] {
-        const QFileInfo info(pad);
+    // the file's place could point at any file of this user's. The turn opens
+    // its lock file to read who holds it, and a pipe there would never answer.
+    // (Between this look and the save's own a link could still come: a save
+    // that never follows one, in common/, would close that.)
+    const auto geenGewoonBestand = [](const QString &p) {
+        const QFileInfo info(p);
         return info.isSymLink() || (info.exists() && !info.isFile());
     };
-    const QString geenBestand = QStringLiteral("op de plaats van %1 staat in de klasmap geen gewoon bestand (een "
-                                               "koppeling of een map); haal het weg en bewaar opnieuw")
-                                    .arg(QFileInfo(pad).fileName());
-    if (inKlas && geenGewoonBestand())
-        return nee(reden, geenBestand);
+    const auto geenBestand = [](const QString &p) {
+        return QStringLiteral("op de plaats van %1 staat in de klasmap geen gewoon bestand (een koppeling, een "
+                              "pijp of een map); haal het weg en bewaar opnieuw")
+            .arg(QFileInfo(p).fileName());
+    };
+    const QString slot = pad + QStringLiteral(".lock");
+    if (inKlas) {
+        for (const QString &p : {slot, pad}) {
+            if (geenGewoonBestand(p))
+                return nee(reden, geenBestand(p));
+        }
+    }
     const bewaren::Beurt beurt(pad);
     if (!beurt.gekregen())
         return nee(reden, QStringLiteral("een ander venster is net aan het bewaren (%1)").arg(beurt.reden()));
-    if (inKlas && geenGewoonBestand())
-        return nee(reden, geenBestand);
+    if (inKlas && geenGewoonBestand(pad))
+        return nee(reden, geenBestand(pad));
     QString waarom;
     const std::optional<QByteArray> bytes = maak(&waarom);
     if (!bytes)

@@ -331,6 +331,13 @@ void tst_KlasInstellingen::bewarenDoorEenKoppelingOfInEenAfwezigeKlasmapGaatNiet
     QVERIFY2(reden.contains(QStringLiteral("koppeling")), qPrintable(reden));
     QCOMPARE(klashulp::inhoud(elders), QByteArray("alias ls=ls\n"));
 
+    // A pipe where the turn's lock file goes would hold the save for ever.
+    QVERIFY(QFile::remove(p.instellingenBestand()));
+    QVERIFY(klashulp::maakVreemd(klashulp::Vreemd::Pijp, p.instellingenBestand() + QStringLiteral(".lock"), {}, {}));
+    QVERIFY(!bewaar(p, Instellingen{}, &reden));
+    QVERIFY2(reden.contains(QStringLiteral("klas.ini.lock")), qPrintable(reden));
+    QVERIFY(!QFileInfo::exists(p.instellingenBestand()));
+
     // A share that is not there: its mount point stays empty.
     Opslag::Bron bron;
     bron.eigenMap = d.filePath(QStringLiteral("data/tuimel"));
