@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The class's own files (its settings klas.ini and its names namen.txt): where
+// The class's own files (its settings klas.ini, its names namen.txt, its
+// renamed children hernoemd.txt): where
 // they lie, how they and tuimel.conf are read, and how they are saved.
 //
 // A class folder is a place other people and programs write. A file is read
@@ -31,7 +32,7 @@ namespace klas {
 
 // Where the class's files lie and which tuimel.conf files are read.
 struct Plaatsen {
-    // The folder of klas.ini and namen.txt: the class folder when one is named,
+    // The folder of the class's files: the class folder when one is named,
     // else the user's own data folder ($XDG_DATA_HOME/tuimel), beside the own
     // lists and the records that are kept there then, so that a family on one
     // login finds them all in one place. Empty when the class folder named is
