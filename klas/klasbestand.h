@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The class's own files (its settings klas.ini, its names namen.txt, its
-// renamed children hernoemd.txt): where
-// they lie, how they and tuimel.conf are read, and how they are saved.
+// renamed children hernoemd.txt): where they lie, how they and tuimel.conf are
+// read, and how they are saved.
 //
 // A class folder is a place other people and programs write. A file is read
 // from it only when it is a regular file, opened without following a link and
