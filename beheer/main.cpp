@@ -6,6 +6,7 @@
 #include "qtschaal.h"
 #include "schaalstijl.h"
 #include "vragen.h"
+#include "wachtwoordopdracht.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,8 +16,19 @@
 #include <QTimer>
 #include <QTranslator>
 
+namespace {
+// `tuimel-beheer --wachtwoord`: the administrator's password line, made at the
+// terminal, without a window (and so without a screen).
+bool isWachtwoordOpdracht(int argc, char *argv[])
+{
+    return argc == 2 && qstrcmp(argv[1], "--wachtwoord") == 0;
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (isWachtwoordOpdracht(argc, argv))
+        return klas::wachtwoord::opdracht();
     begrensQtSchaal();
     // The game's name: the same data folder (~/.local/share/tuimel) as the game.
     QApplication::setApplicationName(QStringLiteral("tuimel"));
