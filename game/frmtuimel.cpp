@@ -666,15 +666,24 @@ void frmTuimel::BewaarScore()
     {
         // Another game may be saving the same top ten: read, insert and
         // write within one turn, so neither score is lost. A top ten that
-        // could not be read is never replaced by what the table holds.
+        // could not be read is never replaced by what the table holds. That
+        // protects the file the write would replace: a starting table shipped
+        // beside the game is read only while the player has no file of their
+        // own (which no other game can make during this turn), and one that
+        // cannot be read protects nothing.
         const scores::Beurt beurt(topTienBestand());
-        const bool gelezen = LeesScores() != scores::Gelezen::Mislukt;
+        const bool eigenBestand = topTienLeesBestand() == topTienBestand();
+        const scores::Gelezen gelezen = LeesScores();
         VoegScoreIn();
-        if (gelezen)
+        if (gelezen != scores::Gelezen::Mislukt || !eigenBestand) {
+            if (gelezen == scores::Gelezen::Mislukt)
+                qCWarning(lcBestanden) << "The starting table shipped with the game could not be read; the"
+                                       << "player's own top ten begins without it:" << topTienBestand();
             SchrijfScores(beurt);
-        else
+        } else {
             qCWarning(lcBestanden) << "Top ten not saved, since it could not be read; the file stays as it was:"
                                    << topTienBestand();
+        }
     }
     LeesScores();
 }
