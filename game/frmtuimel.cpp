@@ -286,13 +286,14 @@ void frmTuimel::ZetBeginstand()
 
     AantalOefeningen = instellingen->aantalOefeningen();
     LetterKeuze = instellingen->letterKeuze();
-    m_tikInterval = instellingen->snel() ? 15 : 40;
+    m_valtSnel = instellingen->snel();
+    m_tikInterval = val::tikInterval(m_valtSnel);
     for (QTimer *t : tmrWoord)
         t->setInterval(m_tikInterval);
     // An own list is level 5: it holds words of any length, past the four
     // length levels, and its top ten is a file of its own.
     EigenKeuze = instellingen->eigenLijst();
-    txtNiveau = EigenKeuze ? QStringLiteral("5") : QString::number(LetterKeuze);
+    txtNiveau = QString::number(Niveau());
     m_ronde.begin();
     m_eigenWoorden.clear();
     if (const QString lijst = EigenKeuze ? EigenKeuze->naam : QString();
@@ -697,8 +698,7 @@ scores::Gelezen frmTuimel::LeesScores()
 
 void frmTuimel::VoegScoreIn()
 {
-    scores::voegScoreIn(scoreTabel, m_omg.SpelerNaam, scores::numeriekeWaarde(lblScore->text()),
-                        scores::numeriekeWaarde(txtNiveau));
+    scores::voegScoreIn(scoreTabel, m_omg.SpelerNaam, Punten, Niveau());
 }
 
 void frmTuimel::SchrijfScores(const scores::Beurt &beurt)
@@ -729,7 +729,7 @@ void frmTuimel::LegVast(Oordeel oordeel, const QString &antwoord)
     o.duurMs = m_woordKlok.isValid() ? m_woordKlok.elapsed() : 0;
     o.toetsen = Toetsen;
     // The speed the word fell at; the box may have changed since in the open panel.
-    o.snel = m_tikInterval == 15;
+    o.snel = m_valtSnel;
     o.reeks = m_reeks;
     o.reeksBegin = m_reeksBegin;
     m_omg.legVast(o);
