@@ -40,8 +40,10 @@
 
 namespace {
 const QColor kAchtergrond(0xE0, 0xE0, 0xE0);
-// The play field, from 0,0 to 12000,8400 twips: what the form's scale fits.
-constexpr QSizeF kVeld(12000, 8400);
+// The play field, from 0,0 to 12000,8400 twips, with its edges: the lines two
+// pixels wide below it and to its right. The form's scale fits the whole, so
+// the edges are on screen whatever the size.
+constexpr QSizeF kVeldMetRanden(12030, 8430);
 
 QPushButton *maakSpelKnop(QWidget *ouder, const char *naam, const QString &tekst, QRectF plaats, QColor kleur)
 {
@@ -82,10 +84,12 @@ void frmTuimel::bouwOp()
     setObjectName(QStringLiteral("frmTuimel"));
     setWindowTitle(QStringLiteral("  TUIMEL"));
     vulAchtergrond(this, kAchtergrond);
-    // Restored, the form shows just the play field, as large as the screen allows.
+    // Restored, the form shows just the play field with its edges, at the scale
+    // at which the field fills the screen (the form opens maximised, where it
+    // takes the scale its client area allows).
     {
         const Schaal s(veldSchaal(screen()));
-        resize(s.px(kVeld.width()), s.px(kVeld.height()));
+        resize(s.px(kVeldMetRanden.width()), s.px(kVeldMetRanden.height()));
     }
 
     // Picture-like controls, from the bottom of the stacking order up.
@@ -236,11 +240,11 @@ void frmTuimel::resizeEvent(QResizeEvent *event)
 
 void frmTuimel::pasSchaalAan()
 {
-    const double f = Schaal::passend(kVeld, size());
+    const double f = Schaal::passend(kVeldMetRanden, size());
     if (f <= 0)
         return;
     Schaal s(f);
-    const QSize veld(s.px(kVeld.width()), s.px(kVeld.height()));
+    const QSize veld(s.px(kVeldMetRanden.width()), s.px(kVeldMetRanden.height()));
     s = s.metOorsprong(QPoint((width() - veld.width()) / 2, (height() - veld.height()) / 2));
     if (m_uitgelegd && s.factor() == m_schaal.factor() && s.oorsprong() == m_schaal.oorsprong())
         return;
