@@ -20,8 +20,14 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -88,5 +94,16 @@ int main(int argc, char *argv[])
     const int code = QApplication::exec();
     omgeving.sluitAlles();
     // The writer commits what still waits as it goes.
-    return code;
+    schrijver.reset();
+    opslag.reset();
+    // The windows are gone and nothing is left to write: the program ends now.
+    // Taking the rest down would keep the process for nothing that lasts:
+    // closing the audio device waits for the device (for ever, for a sound
+    // server that no longer answers), the synthesizer for its own timer.
+    std::fflush(nullptr);
+#ifdef __SANITIZE_ADDRESS__
+    // What is still held is reachable from here; anything else is a leak.
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(code);
 }

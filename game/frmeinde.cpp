@@ -16,10 +16,10 @@
 
 namespace {
 const QColor kBlauw(0x00, 0x00, 0xC0);
-// The client area of the design, and the area within it where its content sits
-// (marked by the two lines): as large as the play field.
+// The client area of the design, and the area within it where its content sits:
+// as large as the play field, with the two lines along its bottom and right side.
 constexpr QSizeF kOntwerp(15630, 10905);
-constexpr QSizeF kInhoud(12000, 8400);
+constexpr QSizeF kInhoud(12030, 8430);
 } // namespace
 
 OmbrekendLabel::OmbrekendLabel(const QString &tekst, QWidget *ouder)

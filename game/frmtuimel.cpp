@@ -40,8 +40,10 @@
 
 namespace {
 const QColor kAchtergrond(0xE0, 0xE0, 0xE0);
-// The play field, from 0,0 to 12000,8400 twips: what the form's scale fits.
-constexpr QSizeF kVeld(12000, 8400);
+// The play field, from 0,0 to 12000,8400 twips, with its edges: the lines two
+// pixels wide below it and to its right. The form's scale fits the whole, so
+// the edges are on screen whatever the size.
+constexpr QSizeF kVeldMetRanden(12030, 8430);
 
 QPushButton *maakSpelKnop(QWidget *ouder, const char *naam, const QString &tekst, QRectF plaats, QColor kleur)
 {
@@ -82,10 +84,12 @@ void frmTuimel::bouwOp()
     setObjectName(QStringLiteral("frmTuimel"));
     setWindowTitle(QStringLiteral("  TUIMEL"));
     vulAchtergrond(this, kAchtergrond);
-    // Restored, the form shows just the play field, as large as the screen allows.
+    // Restored, the form shows just the play field with its edges, at the scale
+    // at which the field fills the screen (the form opens maximised, where it
+    // takes the scale its client area allows).
     {
         const Schaal s(veldSchaal(screen()));
-        resize(s.px(kVeld.width()), s.px(kVeld.height()));
+        resize(s.px(kVeldMetRanden.width()), s.px(kVeldMetRanden.height()));
     }
 
     // Picture-like controls, from the bottom of the stacking order up.
@@ -236,11 +240,11 @@ void frmTuimel::resizeEvent(QResizeEvent *event)
 
 void frmTuimel::pasSchaalAan()
 {
-    const double f = Schaal::passend(kVeld, size());
+    const double f = Schaal::passend(kVeldMetRanden, size());
     if (f <= 0)
         return;
     Schaal s(f);
-    const QSize veld(s.px(kVeld.width()), s.px(kVeld.height()));
+    const QSize veld(s.px(kVeldMetRanden.width()), s.px(kVeldMetRanden.height()));
     s = s.metOorsprong(QPoint((width() - veld.width()) / 2, (height() - veld.height()) / 2));
     if (m_uitgelegd && s.factor() == m_schaal.factor() && s.oorsprong() == m_schaal.oorsprong())
         return;
@@ -286,13 +290,14 @@ void frmTuimel::ZetBeginstand()
 
     AantalOefeningen = instellingen->aantalOefeningen();
     LetterKeuze = instellingen->letterKeuze();
-    m_tikInterval = instellingen->snel() ? 15 : 40;
+    m_valtSnel = instellingen->snel();
+    m_tikInterval = val::tikInterval(m_valtSnel);
     for (QTimer *t : tmrWoord)
         t->setInterval(m_tikInterval);
     // An own list is level 5: it holds words of any length, past the four
     // length levels, and its top ten is a file of its own.
     EigenKeuze = instellingen->eigenLijst();
-    txtNiveau = EigenKeuze ? QStringLiteral("5") : QString::number(LetterKeuze);
+    txtNiveau = QString::number(Niveau());
     m_ronde.begin();
     m_eigenWoorden.clear();
     if (const QString lijst = EigenKeuze ? EigenKeuze->naam : QString();
@@ -666,15 +671,24 @@ void frmTuimel::BewaarScore()
     {
         // Another game may be saving the same top ten: read, insert and
         // write within one turn, so neither score is lost. A top ten that
-        // could not be read is never replaced by what the table holds.
+        // could not be read is never replaced by what the table holds. That
+        // protects the file the write would replace: a starting table shipped
+        // beside the game is read only while the player has no file of their
+        // own (which no other game can make during this turn), and one that
+        // cannot be read protects nothing.
         const scores::Beurt beurt(topTienBestand());
-        const bool gelezen = LeesScores() != scores::Gelezen::Mislukt;
+        const bool eigenBestand = topTienLeesBestand() == topTienBestand();
+        const scores::Gelezen gelezen = LeesScores();
         VoegScoreIn();
-        if (gelezen)
+        if (gelezen != scores::Gelezen::Mislukt || !eigenBestand) {
+            if (gelezen == scores::Gelezen::Mislukt)
+                qCWarning(lcBestanden) << "The starting table shipped with the game could not be read; the"
+                                       << "player's own top ten begins without it:" << topTienBestand();
             SchrijfScores(beurt);
-        else
+        } else {
             qCWarning(lcBestanden) << "Top ten not saved, since it could not be read; the file stays as it was:"
                                    << topTienBestand();
+        }
     }
     LeesScores();
 }
@@ -688,8 +702,7 @@ scores::Gelezen frmTuimel::LeesScores()
 
 void frmTuimel::VoegScoreIn()
 {
-    scores::voegScoreIn(scoreTabel, m_omg.SpelerNaam, scores::numeriekeWaarde(lblScore->text()),
-                        scores::numeriekeWaarde(txtNiveau));
+    scores::voegScoreIn(scoreTabel, m_omg.SpelerNaam, Punten, Niveau());
 }
 
 void frmTuimel::SchrijfScores(const scores::Beurt &beurt)
@@ -720,7 +733,7 @@ void frmTuimel::LegVast(Oordeel oordeel, const QString &antwoord)
     o.duurMs = m_woordKlok.isValid() ? m_woordKlok.elapsed() : 0;
     o.toetsen = Toetsen;
     // The speed the word fell at; the box may have changed since in the open panel.
-    o.snel = m_tikInterval == 15;
+    o.snel = m_valtSnel;
     o.reeks = m_reeks;
     o.reeksBegin = m_reeksBegin;
     m_omg.legVast(o);

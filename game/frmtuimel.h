@@ -74,6 +74,8 @@ public:
     // Whether the file could be read: one that could not is not written.
     scores::Gelezen LeesScores();
     void VoegScoreIn();
+    // The level the top ten keeps: LetterKeuze, or 5 for an own list.
+    int Niveau() const { return EigenKeuze ? 5 : LetterKeuze; }
     // Within the turn taken for the read and the insert.
     void SchrijfScores(const scores::Beurt &beurt);
 
@@ -121,6 +123,7 @@ public:
     // Hidden controls that serve as variables.
     std::array<QString, 12> txtLetter;
     QString txtToets;
+    // Niveau() as text; shown nowhere, and the top ten takes the number itself.
     QString txtNiveau = QStringLiteral("1");
 
     // Controls.
@@ -196,9 +199,12 @@ private:
     QString m_reeks;
     QDateTime m_reeksBegin;
     QElapsedTimer m_woordKlok;
+    // Whether the words of this series fall fast: set at the reset, as the
+    // fall's interval is, whatever the box says since.
+    bool m_valtSnel = false;
     // The fall keeps one rhythm over all thirteen legs: ticks are due at whole
     // intervals after the clock was (re)started, whichever timer delivers them.
-    int m_tikInterval = 40;
+    int m_tikInterval = val::tikInterval(false);
     // The running leg timer was started at a wait other than the interval (to
     // make up for a hand-over or a late tick): its next tick starts it at the
     // interval again.

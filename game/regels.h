@@ -17,6 +17,11 @@ constexpr int StapOpzij = 60;    // twips per tick
 // Left edge in twips for start column 1..7 (not in left-to-right order).
 constexpr std::array<int, 7> StartKolommen = {4440, 5760, 7080, 8400, 7800, 6480, 5160};
 
+// Milliseconds between two ticks of the fall, normal and fast.
+constexpr int TikNormaal = 40;
+constexpr int TikSnel = 15;
+constexpr int tikInterval(bool snel) { return snel ? TikSnel : TikNormaal; }
+
 constexpr int zijstap(int been) { return been % 2 == 1 ? StapOpzij : -StapOpzij; }
 constexpr int grens(int been) { return 600 * been; }
 

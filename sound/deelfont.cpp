@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "deelfont.h"
 
+#include "geluidsbestand.h"
+
 #include <QFile>
 #include <QHash>
 #include <QList>
@@ -11,139 +13,38 @@
 #include <vector>
 
 namespace deelfont {
-namespace {
-
-// --- MIDI ----------------------------------------------------------------
-
-quint32 be32(const char *p)
-{
-    return quint32(uchar(p[0])) << 24 | quint32(uchar(p[1])) << 16 | quint32(uchar(p[2])) << 8 | uchar(p[3]);
-}
-
-struct MidiGebeurtenis {
-    qint64 tik;
-    int spoor;
-    int volgorde;
-    uchar status;
-    uchar d1;
-    uchar d2;
-};
-
-// A variable-length number of at most four bytes; nullopt past the end.
-std::optional<quint32> leesGetal(const QByteArray &b, qsizetype &i, qsizetype eind)
-{
-    quint32 v = 0;
-    for (int n = 0; n < 4; ++n) {
-        if (i >= eind)
-            return std::nullopt;
-        const uchar c = uchar(b[i++]);
-        v = (v << 7) | (c & 0x7f);
-        if (!(c & 0x80))
-            return v;
-    }
-    return std::nullopt;
-}
-
-// The program changes, bank selects and sounding notes of one track, with their
-// tick; a damaged track ends where it can no longer be read.
-void leesSpoor(const QByteArray &b, qsizetype i, qsizetype eind, int spoor, std::vector<MidiGebeurtenis> &uit)
-{
-    qint64 tik = 0;
-    uchar lopend = 0;
-    int volgorde = 0;
-    while (i < eind) {
-        const auto delta = leesGetal(b, i, eind);
-        if (!delta || i >= eind)
-            return;
-        tik += *delta;
-        uchar status = uchar(b[i]);
-        if (status & 0x80)
-            ++i;
-        else if (lopend)
-            status = lopend;
-        else
-            return;
-        if (status == 0xff) {
-            if (i >= eind)
-                return;
-            ++i; // type
-            const auto lengte = leesGetal(b, i, eind);
-            if (!lengte || *lengte > quint32(eind - i))
-                return;
-            i += *lengte;
-            continue;
-        }
-        if (status == 0xf0 || status == 0xf7) {
-            const auto lengte = leesGetal(b, i, eind);
-            if (!lengte || *lengte > quint32(eind - i))
-                return;
-            i += *lengte;
-            continue;
-        }
-        if (status >= 0xf0)
-            return; // no other system message belongs in a file
-        lopend = status;
-        const int soort = status & 0xf0;
-        const int bytes = (soort == 0xc0 || soort == 0xd0) ? 1 : 2;
-        if (eind - i < bytes)
-            return;
-        const uchar d1 = uchar(b[i]);
-        const uchar d2 = bytes == 2 ? uchar(b[i + 1]) : 0;
-        i += bytes;
-        const bool telt = soort == 0xc0 || (soort == 0xb0 && d1 == 0) || (soort == 0x90 && d2 > 0);
-        if (telt)
-            uit.push_back({tik, spoor, volgorde++, status, d1, d2});
-    }
-}
-
-} // namespace
 
 QSet<int> gebruiktePresets(const QByteArray &midi)
 {
     QSet<int> uit;
-    if (midi.size() < 14 || !midi.startsWith("MThd"))
-        return uit;
-    std::vector<MidiGebeurtenis> gebeurtenissen;
-    const qsizetype kopLengte = be32(midi.constData() + 4);
-    qsizetype i = 8 + kopLengte;
-    int spoor = 0;
-    while (i >= 0 && midi.size() - i >= 8) {
-        const qsizetype lengte = std::min<qsizetype>(be32(midi.constData() + i + 4), midi.size() - i - 8);
-        if (midi.mid(i, 4) == "MTrk")
-            leesSpoor(midi, i + 8, i + 8 + lengte, spoor++, gebeurtenissen);
-        i += 8 + lengte;
-    }
-    // The player hands on the events of all tracks in the order of their ticks,
-    // track by track within one tick.
-    std::sort(gebeurtenissen.begin(), gebeurtenissen.end(), [](const MidiGebeurtenis &a, const MidiGebeurtenis &b) {
-        if (a.tik != b.tik)
-            return a.tik < b.tik;
-        if (a.spoor != b.spoor)
-            return a.spoor < b.spoor;
-        return a.volgorde < b.volgorde;
-    });
     std::array<int, 16> bank{};
     std::array<int, 16> gekozenBank{};
     std::array<int, 16> programma{};
     gekozenBank[9] = SlagwerkBank;
-    for (const MidiGebeurtenis &g : gebeurtenissen) {
-        const int kanaal = g.status & 0x0f;
+    // In the order the player hands the events on, over all tracks.
+    geluidsbestand::elkeGebeurtenis(midi, [&](const geluidsbestand::Gebeurtenis &g) {
+        if (g.status >= 0xF0)
+            return;
+        const auto kanaal = std::size_t(g.status & 0x0f);
         switch (g.status & 0xf0) {
         case 0xb0:
             // The percussion channel keeps its bank.
-            if (kanaal != 9)
-                bank[std::size_t(kanaal)] = g.d2;
+            if (g.data1 == 0 && kanaal != 9)
+                bank[kanaal] = g.data2;
             break;
         case 0xc0:
-            programma[std::size_t(kanaal)] = g.d1;
+            programma[kanaal] = g.data1;
             if (kanaal != 9)
-                gekozenBank[std::size_t(kanaal)] = bank[std::size_t(kanaal)];
+                gekozenBank[kanaal] = bank[kanaal];
+            break;
+        case 0x90:
+            if (g.isNoot())
+                uit.insert(sleutel(gekozenBank[kanaal], programma[kanaal]));
             break;
         default:
-            uit.insert(sleutel(gekozenBank[std::size_t(kanaal)], programma[std::size_t(kanaal)]));
             break;
         }
-    }
+    });
     return uit;
 }
 

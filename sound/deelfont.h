@@ -21,8 +21,9 @@ constexpr int SlagwerkBank = 128;
 // The bank and program in effect at each note of a standard MIDI file, per
 // channel: program 0 of bank 0 until a program change (bank 128 on the tenth
 // channel), bank select (controller 0) taking effect at the next program change.
-// Program changes that no note follows are left out. Empty for anything that is
-// not a MIDI file.
+// Program changes that no note follows are left out. The events are those the
+// player gets (geluidsbestand::elkeGebeurtenis reads them). Empty for anything
+// that is not a MIDI file.
 QSet<int> gebruiktePresets(const QByteArray &midi);
 
 // A SoundFont 2 with only the presets FluidSynth would choose for `presets`

@@ -41,10 +41,11 @@ std::optional<quint32> varLengte(QByteArrayView b, qsizetype &i)
 }
 
 // One track read event by event: alone to find its last whole event, side by
-// side with the others for the busiest moment. Stops at whatever it cannot read,
+// side with the others in the order of play. Stops at whatever it cannot read,
 // as the player does.
 struct Spoorlezer {
     QByteArrayView spoor;
+    int nummer = 0;
     qsizetype i = 0;
     quint64 tik = 0; // of the event at i
     uchar status = 0; // for running status
@@ -60,47 +61,55 @@ struct Spoorlezer {
     }
 };
 
-enum class Soort { Anders, Noot, Tempo, Kapot };
-
-// The event at the reader's place, stepped over. `tempo` gets a tempo event's value.
-// Every length an event states (system exclusive and meta events) must lie
-// within the track; running status does not outlive one of those.
-Soort leesGebeurtenis(Spoorlezer &l, quint32 &tempo)
+// The event at the reader's place, stepped over; false when it cannot be read,
+// and the track ends there. Every length an event states (system exclusive and
+// meta events) must lie within the track. Running status is set by a channel
+// event and ends at a system exclusive or meta event: a data byte after one of
+// those belongs to no event.
+bool leesGebeurtenis(Spoorlezer &l, Gebeurtenis &g)
 {
     const QByteArrayView s = l.spoor;
+    g = Gebeurtenis{};
+    g.tik = l.tik;
+    g.spoor = l.nummer;
     const auto b = uchar(s[l.i]);
     if (b == 0xFF || b == 0xF0 || b == 0xF7) {
         const qsizetype begin = ++l.i;
         if (b == 0xFF && l.i++ >= s.size())
-            return Soort::Kapot;
+            return false;
         const auto lengte = varLengte(s, l.i);
         if (!lengte || *lengte > quint64(s.size() - l.i))
-            return Soort::Kapot;
+            return false;
         const qsizetype inhoud = l.i;
         l.i += *lengte;
         l.status = 0;
-        // FluidSynth takes a tempo of three bytes only.
-        if (b == 0xFF && uchar(s[begin]) == 0x51 && *lengte == 3) {
-            tempo = quint32(uchar(s[inhoud])) << 16 | quint32(uchar(s[inhoud + 1])) << 8 | uchar(s[inhoud + 2]);
-            return Soort::Tempo;
+        g.status = b;
+        if (b == 0xFF) {
+            g.data1 = uchar(s[begin]);
+            // FluidSynth takes a tempo of three bytes only.
+            if (g.data1 == 0x51 && *lengte == 3)
+                g.tempo = quint32(uchar(s[inhoud])) << 16 | quint32(uchar(s[inhoud + 1])) << 8
+                    | uchar(s[inhoud + 2]);
         }
-        return Soort::Anders;
+        return true;
     }
     if (b & 0x80) {
         // The other system messages have no place in a file.
         if (b > 0xEF)
-            return Soort::Kapot;
+            return false;
         l.status = b;
         ++l.i;
     } else if (!l.status) {
-        return Soort::Kapot;
+        return false;
     }
     const int data = (l.status & 0xF0) == 0xC0 || (l.status & 0xF0) == 0xD0 ? 1 : 2;
     if (data > s.size() - l.i)
-        return Soort::Kapot;
-    const bool noot = (l.status & 0xF0) == 0x90 && uchar(s[l.i + 1]) > 0;
+        return false;
+    g.status = l.status;
+    g.data1 = uchar(s[l.i]);
+    g.data2 = data == 2 ? uchar(s[l.i + 1]) : 0;
     l.i += data;
-    return noot ? Soort::Noot : Soort::Anders;
+    return true;
 }
 
 // The bytes of a track up to the end of its last whole event.
@@ -108,8 +117,8 @@ qsizetype heleGebeurtenissen(QByteArrayView spoor)
 {
     Spoorlezer l{spoor};
     qsizetype heel = 0;
-    quint32 tempo = 0;
-    while (l.volgende() && leesGebeurtenis(l, tempo) != Soort::Kapot)
+    Gebeurtenis g;
+    while (l.volgende() && leesGebeurtenis(l, g))
         heel = l.i;
     return heel;
 }
@@ -118,26 +127,38 @@ qsizetype heleGebeurtenissen(QByteArrayView spoor)
 // in quarter notes.
 bool smpte(QByteArrayView midi) { return be16(midi, 12) & 0x8000; }
 
+// The header's length when the bytes begin with a header that the file holds; 0 otherwise.
+quint32 kopLengte(QByteArrayView midi)
+{
+    if (midi.size() < 14 || !midi.startsWith("MThd"))
+        return 0;
+    const quint32 lengte = be32(midi, 4);
+    return lengte < 6 || lengte > quint64(midi.size() - 8) ? 0 : lengte;
+}
+
 } // namespace
 
-Drukte drukste(QByteArrayView midi)
+bool Gebeurtenis::isNoot() const
 {
-    Drukte uit;
-    if (midi.size() < 14 || !midi.startsWith("MThd"))
-        return uit;
-    const quint32 kopLengte = be32(midi, 4);
-    if (kopLengte < 6 || kopLengte > quint64(midi.size() - 8))
-        return uit;
+    return (status & 0xF0) == 0x90 && data2 > 0;
+}
+
+void elkeGebeurtenis(QByteArrayView midi, const std::function<void(const Gebeurtenis &)> &bij)
+{
+    const quint32 kop = kopLengte(midi);
+    if (!kop)
+        return;
     std::vector<Spoorlezer> sporen;
     // The next event of every track, earliest first; within a tick, track by
     // track, as the player hands them on.
     using Volgende = std::pair<quint64, std::size_t>;
     std::priority_queue<Volgende, std::vector<Volgende>, std::greater<>> wachtrij;
-    qsizetype i = 8 + qsizetype(kopLengte);
+    qsizetype i = 8 + qsizetype(kop);
+    int nummer = 0;
     while (midi.size() - i >= 8) {
         const qsizetype lengte = qsizetype(qMin<quint64>(be32(midi, i + 4), quint64(midi.size() - i - 8)));
         if (midi.sliced(i, 4) == QByteArrayView("MTrk")) {
-            Spoorlezer l{midi.sliced(i + 8, lengte)};
+            Spoorlezer l{midi.sliced(i + 8, lengte), nummer++};
             if (l.volgende()) {
                 wachtrij.emplace(l.tik, sporen.size());
                 sporen.push_back(l);
@@ -145,7 +166,24 @@ Drukte drukste(QByteArrayView midi)
         }
         i += 8 + lengte;
     }
+    Gebeurtenis g;
+    while (!wachtrij.empty()) {
+        const std::size_t n = wachtrij.top().second;
+        wachtrij.pop();
+        Spoorlezer &l = sporen[n];
+        if (!leesGebeurtenis(l, g))
+            continue;
+        bij(g);
+        if (l.volgende())
+            wachtrij.emplace(l.tik, n);
+    }
+}
 
+Drukte drukste(QByteArrayView midi)
+{
+    Drukte uit;
+    if (!kopLengte(midi))
+        return uit;
     // Time is counted in microseconds times the ticks of a quarter note, so that
     // a tick at tempo t (microseconds a quarter note) lasts exactly t.
     // With 0 ticks a quarter note (or SMPTE time, which is not played) every tick
@@ -158,55 +196,44 @@ Drukte drukste(QByteArrayView midi)
     quint64 beginTik = 0;
     int gebeurtenissen = 0;
     int noten = 0;
-    while (!wachtrij.empty()) {
-        const auto [tik, n] = wachtrij.top();
-        wachtrij.pop();
-        Spoorlezer &l = sporen[n];
-        if (tik != vorigeTik) {
+    elkeGebeurtenis(midi, [&](const Gebeurtenis &g) {
+        if (g.tik != vorigeTik) {
             // More ticks than the moment lasts would only saturate: the product stays small.
-            sindsBegin = qMin(moment, sindsBegin + qMin(tik - vorigeTik, moment) * tempo);
-            vorigeTik = tik;
+            sindsBegin = qMin(moment, sindsBegin + qMin(g.tik - vorigeTik, moment) * tempo);
+            vorigeTik = g.tik;
             if (sindsBegin >= moment) {
                 sindsBegin = 0;
-                beginTik = tik;
+                beginTik = g.tik;
                 gebeurtenissen = 0;
                 noten = 0;
             }
         }
-        quint32 nieuwTempo = 0;
-        const Soort soort = leesGebeurtenis(l, nieuwTempo);
-        if (soort == Soort::Kapot)
-            continue;
-        if (soort == Soort::Tempo)
-            tempo = nieuwTempo;
+        if (g.tempo)
+            tempo = *g.tempo;
         if (++gebeurtenissen > uit.gebeurtenissen) {
             uit.gebeurtenissen = gebeurtenissen;
             uit.gebeurtenissenTik = beginTik;
         }
-        if (soort == Soort::Noot && ++noten > uit.noten) {
+        if (g.isNoot() && ++noten > uit.noten) {
             uit.noten = noten;
             uit.notenTik = beginTik;
         }
-        if (l.volgende())
-            wachtrij.emplace(l.tik, n);
-    }
+    });
     return uit;
 }
 
 QByteArray midi(QByteArrayView bytes, QString *reden)
 {
-    if (bytes.size() < 14 || !bytes.startsWith("MThd"))
-        return {};
-    const quint32 kopLengte = be32(bytes, 4);
-    if (kopLengte < 6 || kopLengte > quint64(bytes.size() - 8))
+    const quint32 kop = kopLengte(bytes);
+    if (!kop)
         return {};
     QByteArray uit;
     // Never more than the file holds: one buffer, filled once.
     uit.reserve(bytes.size());
-    uit += bytes.first(8 + kopLengte);
+    uit += bytes.first(8 + kop);
     quint16 sporen = 0;
     const quint16 beloofd = be16(bytes, 10);
-    qsizetype i = 8 + kopLengte;
+    qsizetype i = 8 + kop;
     while (sporen < beloofd && bytes.size() - i >= 8) {
         const QByteArrayView id = bytes.sliced(i, 4);
         // A chunk that runs past the end holds what is left: the file was cut short.

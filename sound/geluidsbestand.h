@@ -10,6 +10,9 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 namespace geluidsbestand {
 
 // Larger files are not sounds of this game: the tunes are a few kilobytes, the
@@ -33,6 +36,29 @@ inline constexpr int MaxGebeurtenissenPerMoment = 4096;
 inline constexpr int MaxNotenPerMoment = 512; // note-ons, over all channels
 inline constexpr int MomentMicroseconden = 1000;
 
+// One event of a standard MIDI file's track.
+struct Gebeurtenis {
+    quint64 tik = 0; // since the start of the tune
+    int spoor = 0;   // the track's place among the file's tracks, from 0
+    // A channel message's status (0x80 to 0xEF, running status filled in), or
+    // 0xF0 and 0xF7 (system exclusive) or 0xFF (meta event).
+    uchar status = 0;
+    uchar data1 = 0; // a channel message's data bytes; a meta event's type
+    uchar data2 = 0;
+    std::optional<quint32> tempo; // a tempo event's microseconds a quarter note
+    bool isNoot() const; // a note-on of a velocity above 0
+};
+// The events of every track, in the order the player hands them on: by tick,
+// within a tick track by track, each track in its own order. A track ends at
+// the first event that cannot be read: one that runs past the track's end or
+// states a length beyond it, a system message other than system exclusive and
+// meta events, or a data byte without running status. Running status is set by
+// a channel message and ends at a system exclusive or meta event. The one
+// reader of MIDI events: what the synthesizer is handed, the busiest moment and
+// the instruments a tune plays are all read by it. Linear in the size of the
+// file (times the logarithm of the number of tracks).
+void elkeGebeurtenis(QByteArrayView midi, const std::function<void(const Gebeurtenis &)> &bij);
+
 // The busiest moment of a standard MIDI file: the most events, the most note-ons,
 // and the tick where each of those moments begins.
 struct Drukte {
@@ -41,15 +67,14 @@ struct Drukte {
     int noten = 0;
     quint64 notenTik = 0;
 };
-// Reads the tracks side by side in the order the player plays them, in time
-// linear in the size of the file (times the logarithm of the number of tracks).
 // Zero for anything that is not a MIDI file.
 Drukte drukste(QByteArrayView midi);
 
 // A standard MIDI file rebuilt from what it holds: the header chunk, then every
-// track chunk up to its last whole event, its length saying exactly that. Other
-// chunks and whatever follows the tracks are left out, and the header counts the
-// tracks that are there, so a tune cut short plays what it has. Empty when the
+// track chunk up to its last whole event (as elkeGebeurtenis reads it), its
+// length saying exactly that. Other chunks and whatever follows the tracks are
+// left out, and the header counts the tracks that are there, so a tune cut
+// short plays what it has. Empty when the
 // bytes are no MIDI file, the header claims more than the file holds, the tune
 // keeps SMPTE time (which FluidSynth does not play) or asks more of one moment
 // than the bounds above; for these last two `reden` says why.

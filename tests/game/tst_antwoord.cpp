@@ -262,6 +262,44 @@ private slots:
         }
     }
 
+    // The top ten enters the series' score and level, whatever the labels and
+    // hidden boxes show while the right answer's message is open.
+    void theTopTenTakesTheScoreNotItsLabel_data()
+    {
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<bool>("snel");
+        QTest::addColumn<double>("score");
+        QTest::addColumn<double>("niveau");
+        QTest::newRow("7 letters") << "opt7" << false << 1.0 << 1.0;
+        QTest::newRow("10 to 12, fast") << "opt10" << true << 5.0 << 4.0;
+    }
+    void theTopTenTakesTheScoreNotItsLabel()
+    {
+        QFETCH(QString, letters);
+        QFETCH(bool, snel);
+        QFETCH(double, score);
+        QFETCH(double, niveau);
+        Spel s;
+        s.p.omg->SpelerNaam = QStringLiteral("Anna");
+        s.vorm->findChild<QRadioButton *>(letters)->setChecked(true);
+        s.vorm->instellingen->chkSnelheid->setChecked(snel);
+        s.vorm->cmdInstellen_Click();
+        s.vorm->cmdStarten_Click();
+        s.p.dialogen.bijBericht = [&s](const NepDialogen::Bericht &b) {
+            if (b.titel != QStringLiteral("PRIMA ZO !"))
+                return;
+            s.vorm->lblScore->setText(QStringLiteral("99 punten"));
+            s.vorm->txtNiveau = QStringLiteral("9");
+        };
+        s.vorm->txtAntwoord->setText(s.vorm->Woord);
+        s.vorm->cmdControleer_Click();
+        ScoreTabel gelezen{};
+        QCOMPARE(scores::leesScoresBestand(s.p.pad(QStringLiteral("Data/scores1.dat")), gelezen),
+                 scores::Gelezen::Ja);
+        QCOMPARE(gelezen[0], (ScoreRij{QStringLiteral("Anna"), score, niveau}));
+        QCOMPARE(gelezen[1], ScoreRij{});
+    }
+
     void aWholeSeriesFillsTheTopTen()
     {
         Spel s;

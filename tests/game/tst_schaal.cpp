@@ -51,23 +51,24 @@ private slots:
         QCOMPARE(Schaal().rect(360, 720, 3975, 555), twRect(360, 720, 3975, 555));
     }
 
-    // The largest unrounded factor at which the 800 x 560 field fits, the field
-    // centred, the rest of the form its free part.
+    // The largest unrounded factor at which the 800 x 560 field fits with its
+    // edges (two pixels below it and to its right), the whole centred, the rest
+    // of the form its free part.
     void fieldFitsTheClientArea_data()
     {
         QTest::addColumn<QSize>("client");
         QTest::addColumn<double>("factor");
         QTest::addColumn<QRect>("veld");
-        QTest::newRow("800x600") << QSize(800, 600) << 1.0 << QRect(0, 20, 800, 560);
-        QTest::newRow("just fits") << QSize(800, 560) << 1.0 << QRect(0, 0, 800, 560);
-        QTest::newRow("1024x768") << QSize(1024, 768) << 1.28 << QRect(0, 25, 1024, 717);
-        QTest::newRow("1366x768") << QSize(1366, 768) << 768 / 560.0 << QRect(134, 0, 1097, 768);
-        QTest::newRow("1920x1080") << QSize(1920, 1080) << 1080 / 560.0 << QRect(188, 0, 1543, 1080);
-        QTest::newRow("1920x1050 under a title bar") << QSize(1920, 1050) << 1.875 << QRect(210, 0, 1500, 1050);
-        QTest::newRow("2560x1440") << QSize(2560, 1440) << 1440 / 560.0 << QRect(251, 0, 2057, 1440);
-        QTest::newRow("3840x2160") << QSize(3840, 2160) << 2160 / 560.0 << QRect(377, 0, 3086, 2160);
-        QTest::newRow("tall 1080x1920") << QSize(1080, 1920) << 1.35 << QRect(0, 582, 1080, 756);
-        QTest::newRow("smaller than the field") << QSize(640, 480) << 0.8 << QRect(0, 16, 640, 448);
+        QTest::newRow("800x600") << QSize(800, 600) << 800 / 802.0 << QRect(0, 19, 798, 559);
+        QTest::newRow("just fits") << QSize(802, 562) << 1.0 << QRect(0, 0, 800, 560);
+        QTest::newRow("1024x768") << QSize(1024, 768) << 1024 / 802.0 << QRect(0, 25, 1021, 715);
+        QTest::newRow("1366x768") << QSize(1366, 768) << 768 / 562.0 << QRect(135, 0, 1093, 765);
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 1080 / 562.0 << QRect(189, 0, 1537, 1076);
+        QTest::newRow("1920x1050 under a title bar") << QSize(1920, 1050) << 1050 / 562.0 << QRect(211, 0, 1495, 1046);
+        QTest::newRow("2560x1440") << QSize(2560, 1440) << 1440 / 562.0 << QRect(252, 0, 2050, 1435);
+        QTest::newRow("3840x2160") << QSize(3840, 2160) << 2160 / 562.0 << QRect(379, 0, 3075, 2152);
+        QTest::newRow("tall 1080x1920") << QSize(1080, 1920) << 1080 / 802.0 << QRect(0, 581, 1077, 754);
+        QTest::newRow("smaller than the field") << QSize(640, 480) << 640 / 802.0 << QRect(0, 16, 638, 447);
     }
     void fieldFitsTheClientArea()
     {
@@ -80,13 +81,16 @@ private slots:
         QVERIFY(qAbs(v.schaal().factor() - factor) < 1e-9);
         QCOMPARE(v.schaal().oorsprong(), veld.topLeft());
         // The field's pictures start at its corner; its edge lines lie along its
-        // bottom and right side, two pixels wide at scale 1.
+        // bottom and right side, two pixels wide at scale 1, within the form.
         QCOMPARE(v.img01->pos(), veld.topLeft());
         QCOMPARE(v.Line1->geometry().topLeft(), veld.bottomLeft() + QPoint(0, 1));
         QCOMPARE(v.Line1->width(), veld.width());
         QCOMPARE(v.Line2->geometry().topLeft(), veld.topRight() + QPoint(1, 0));
         QCOMPARE(v.Line2->height(), veld.height());
         QVERIFY(qAbs(v.Line1->height() - 2 * factor) < 1);
+        QVERIFY(qAbs(v.Line2->width() - 2 * factor) < 1);
+        for (const QWidget *rand : {v.Line1, v.Line2})
+            QVERIFY2(v.rect().contains(rand->geometry()), rand->objectName().toLatin1());
         // Fonts, icons and the settings panel grow with it.
         QCOMPARE(v.lblOpgave->font().pointSizeF(), 20.25 * factor);
         QCOMPARE(v.iconBalk->imgSluiten->geometry(), v.schaal().rect(3960, 7560, 630, 630));
@@ -95,12 +99,36 @@ private slots:
         QCOMPARE(v.lblOpgave->pos(), v.schaal().punt(360, 120));
     }
 
+    // Whatever the size, both edge lines lie whole within the form, and the
+    // field with them is as large as fits: it touches two opposite sides.
+    void theFieldsEdgesAreInsideTheForm_data()
+    {
+        QTest::addColumn<QSize>("client");
+        for (const QSize c : {QSize(800, 600), QSize(800, 577), QSize(1366, 768), QSize(1366, 745),
+                              QSize(1920, 1080), QSize(1920, 1061), QSize(3840, 2160), QSize(3840, 2141),
+                              QSize(1280, 1024), QSize(1281, 1025), QSize(640, 480)})
+            QTest::addRow("%dx%d", c.width(), c.height()) << c;
+    }
+    void theFieldsEdgesAreInsideTheForm()
+    {
+        QFETCH(QSize, client);
+        Spel s(client);
+        const frmTuimel &v = *s.vorm;
+        for (const QWidget *rand : {v.Line1, v.Line2})
+            QVERIFY2(v.rect().contains(rand->geometry()), rand->objectName().toLatin1());
+        const QRect geheel = v.img01->geometry() | v.Line1->geometry() | v.Line2->geometry();
+        QVERIFY2((geheel.left() == 0 && geheel.right() == client.width() - 1)
+                     || (geheel.top() == 0 && geheel.bottom() == client.height() - 1),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(geheel.x()).arg(geheel.y()).arg(geheel.width())
+                                .arg(geheel.height())));
+    }
+
     // The rules stay in twips: a tick is 30 twips down and 60 sideways at any
     // scale; only where the word is drawn follows the scale.
     void theWordStepsAtTheFormsScale_data()
     {
         QTest::addColumn<QSize>("client");
-        QTest::newRow("scale 1") << QSize(800, 560);
+        QTest::newRow("scale 1") << QSize(802, 562);
         QTest::newRow("1920x1080") << QSize(1920, 1080);
         QTest::newRow("3840x2160") << QSize(3840, 2160);
     }
@@ -124,11 +152,11 @@ private slots:
     // everywhere, the falling word included.
     void aResizedFormTakesTheNewScale()
     {
-        Spel s(QSize(800, 560));
+        Spel s(QSize(802, 562));
         frmTuimel &v = *s.vorm;
         v.cmdStarten_Click();
         v.tmrWoord_Timer(1);
-        v.resize(1600, 1120);
+        v.resize(1604, 1124);
         QCoreApplication::processEvents();
         QCOMPARE(v.schaal().factor(), 2.0);
         QCOMPARE(v.lblWoord->pos(), QPoint(2 * tw(v.woordLinks), 2 * tw(v.woordBoven)));
@@ -218,17 +246,20 @@ private slots:
         QCOMPARE(help.pos(), plaats);
     }
 
-    // The end screen's content sits in an area as large as the play field: it
-    // takes the form's scale where the window holds that area whole, less where
+    // The end screen's content sits in an area as large as the play field, with
+    // the same two lines along its bottom and right side: it takes the form's
+    // scale where the window holds that area whole, lines included, less where
     // it does not, and stands centred as the field does.
     void theEndScreenFitsItsWindowWhole_data()
     {
         QTest::addColumn<double>("vormSchaal");
         QTest::addColumn<QSize>("venster");
         QTest::addColumn<double>("factor");
-        QTest::newRow("800x600") << 1.0 << QSize(800, 577) << 1.0;
-        QTest::newRow("1920x1080") << 1.875 << QSize(1920, 1050) << 1.875;
-        QTest::newRow("a window smaller than the form's") << 2.0 << QSize(1200, 900) << 1.5;
+        QTest::newRow("800x600") << 800 / 802.0 << QSize(800, 577) << 800 / 802.0;
+        QTest::newRow("1920x1080") << 1050 / 562.0 << QSize(1920, 1050) << 1050 / 562.0;
+        QTest::newRow("a window as large as the form's at its old scale") << 1.875 << QSize(1920, 1050)
+                                                                         << 1050 / 562.0;
+        QTest::newRow("a window smaller than the form's") << 2.0 << QSize(1200, 900) << 1200 / 802.0;
     }
     void theEndScreenFitsItsWindowWhole()
     {
@@ -242,10 +273,13 @@ private slots:
         einde.show();
         QVERIFY(QTest::qWaitForWindowExposed(&einde));
         const Schaal s(factor);
-        const QSize inhoud = s.rect(0, 0, 12000, 8400).size();
+        const QSize inhoud = s.rect(0, 0, 12030, 8430).size();
         QVERIFY(inhoud.width() <= venster.width() && inhoud.height() <= venster.height());
         const QPoint o((venster.width() - inhoud.width()) / 2, (venster.height() - inhoud.height()) / 2);
         QCOMPARE(einde.Line1->geometry(), s.metOorsprong(o).rect(0, 8400, 12000, 30));
+        // (Line2 starts above the content, as the picture does.)
+        for (const QWidget *rand : {einde.Line1, einde.Line2})
+            QVERIFY2(einde.rect().contains(rand->geometry().bottomRight()), rand->objectName().toLatin1());
         QCOMPARE(einde.Label2->font().pointSizeF(), 20.25 * factor);
         QCOMPARE(einde.imgEinde->geometry(), s.metOorsprong(o).rect(2760, -120, 6975, 6255));
     }

@@ -93,6 +93,37 @@ private slots:
         QVERIFY(s.vastgelegd.last().reeks != goed.reeks);
     }
 
+    // The record keeps the speed the word fell at, set at the reset; the bonus
+    // is the box's when the answer is scored, so the two may differ.
+    void snelheidIsDieVanDeVal_data()
+    {
+        QTest::addColumn<bool>("snelBijBegin");
+        QTest::addColumn<bool>("snelBijAntwoord");
+        QTest::addColumn<int>("punten");
+        QTest::newRow("normal") << false << false << 1;
+        QTest::newRow("fast") << true << true << 2;
+        QTest::newRow("fast, the box cleared in the open panel") << true << false << 1;
+        QTest::newRow("normal, the box ticked in the open panel") << false << true << 2;
+    }
+
+    void snelheidIsDieVanDeVal()
+    {
+        QFETCH(bool, snelBijBegin);
+        QFETCH(bool, snelBijAntwoord);
+        QFETCH(int, punten);
+        Spel s;
+        s.vorm->instellingen->chkSnelheid->setChecked(snelBijBegin);
+        s.vorm->cmdInstellen_Click();
+        s.vorm->cmdStarten_Click();
+        s.vorm->instellingen->chkSnelheid->setChecked(snelBijAntwoord);
+        s.antwoord(QStringLiteral("olifant"));
+        s.laatVallen();
+        QCOMPARE(s.vastgelegd.size(), 2);
+        for (const Oefening &o : s.vastgelegd)
+            QCOMPARE(o.snel, snelBijBegin);
+        QCOMPARE(s.vorm->Punten, punten - 1);
+    }
+
     void missersWordenEenLijstVanaf5_data()
     {
         QTest::addColumn<int>("aantal");

@@ -143,6 +143,16 @@ private slots:
         QTest::newRow("meta events and sysex are skipped")
             << midi({b({0, 0xFF, 0x51, 3, 7, 0xA1, 0x20, 0, 0xF0, 2, 0x7E, 0xF7, 0, 0xC0, 24, 0, 0x90, 60, 1})})
             << Sleutels{24};
+        // Running status ends at a meta event or a system exclusive: a data byte
+        // after one ends the track, as in what the synthesizer is handed.
+        QTest::newRow("running status does not outlive a meta event")
+            << midi({b({0, 0xC0, 5, 0, 0xFF, 0x01, 1, 'x', 0, 7, 0, 0x90, 60, 100})}) << Sleutels{};
+        QTest::newRow("running status does not outlive a system exclusive")
+            << midi({b({0, 0xC0, 5, 0, 0xF0, 1, 0xF7, 0, 7, 0, 0x90, 60, 100})}) << Sleutels{};
+        QTest::newRow("a status byte after a meta event sets it again")
+            << midi({b({0, 0xFF, 0x01, 1, 'x', 0, 0xC0, 5, 0, 0x90, 60, 100, 0, 62, 100})}) << Sleutels{5};
+        QTest::newRow("a track ended early leaves the others playing")
+            << midi({b({0, 0xC0, 5, 0, 0xFF, 0x01, 1, 'x', 0, 7}), b({0, 0x90, 60, 100})}) << Sleutels{5};
         QTest::newRow("a cut track keeps what came before the cut")
             << midi({b({0, 0xC0, 21, 0, 0x90, 60, 100, 0, 0xC0, 22, 0, 0x90})}).chopped(4) << Sleutels{21};
         QTest::newRow("not MIDI") << QByteArray("RIFF....WAVEfmt ") << Sleutels{};
