@@ -26,7 +26,16 @@
 // that the oldest go. The game plays on. Standard error hears of it once, with
 // the reason (category tuimel.verslag), not once per exercise.
 //
-// The destructor makes one last try for what waits, then stops the thread.
+// Safety: the database and its journals must be regular files in a real folder;
+// a link or a pipe in their place is moved aside (never followed) and a new file
+// begun, and so is a file whose layout is not the game's own (a trigger, a view).
+// An exercise counts as committed once it reads back as written. In a class
+// folder the folder and the file get the class folder's group with group write.
+//
+// The destructor makes one last try for what waits (a lock is waited on only
+// briefly, an integrity check still running is stopped), keeps what it could
+// not commit in Instellingen::wachtBestand, then stops the thread. The next
+// start commits that first.
 
 #include "oefening.h"
 
@@ -40,12 +49,13 @@ class Schrijver {
 public:
     struct Instellingen {
         Instellingen(QString pad, QString naamComputer, bool gedeeld = false, QString notitieMap = {},
-                     int wachten = 2000)
+                     int wachten = 2000, QString bewaarPad = {})
             : bestand(std::move(pad))
             , computer(std::move(naamComputer))
             , gedeeldeMap(gedeeld)
             , verwijderMap(std::move(notitieMap))
             , wachtMs(wachten)
+            , wachtBestand(bewaarPad.isEmpty() ? bestand + QStringLiteral(".wachtend.csv") : std::move(bewaarPad))
         {
         }
         QString bestand;
@@ -58,6 +68,9 @@ public:
         // How long a commit waits for a reader's lock: a short read by the
         // grown-up's window passes within it.
         int wachtMs = 2000;
+        // Where what could not be committed at the end is kept (CSV) until the
+        // next start commits it.
+        QString wachtBestand;
     };
 
     explicit Schrijver(const Instellingen &instellingen);
