@@ -5,7 +5,9 @@
 #include "frmintro.h"
 #include "frmmuziek.h"
 #include "klanklader.h"
-#include "lezer.h"
+#include "database.h"
+#include "frmtuimel.h"
+#include "missersbron.h"
 #include "omgeving.h"
 #include "opslag.h"
 #include "paden.h"
@@ -29,6 +31,8 @@
 
 int main(int argc, char *argv[])
 {
+    // A file-size limit makes a write fail like a full disk, not end the game.
+    verslag::negeerBestandsGrens();
 #ifdef __GLIBC__
     // A picture is decoded into buffers of megabytes and dropped when it is not
     // shown. With a fixed threshold every such buffer is mapped on its own and
@@ -64,10 +68,12 @@ int main(int argc, char *argv[])
 
     // For the grown-ups: their own word lists and the record of every exercise.
     std::optional<Opslag> opslag;
+    // Destroyed after the writer, which tells it of what it committed.
+    std::unique_ptr<verslag::MissersBron> missers;
     std::unique_ptr<Schrijver> schrijver;
 
     // What the splash does not need waits until it is on screen.
-    omgeving.voorbereiden = [&klank, &qtNl, &opslag, &schrijver, &omgeving] {
+    omgeving.voorbereiden = [&klank, &qtNl, &opslag, &missers, &schrijver, &omgeving] {
         // Qt's own dialog buttons in Dutch, like everything else the child reads.
         if (qtNl.load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -80,7 +86,20 @@ int main(int argc, char *argv[])
         // The record is written on a thread of its own: the game never waits for the disk.
         schrijver = std::make_unique<Schrijver>(*opslag);
         omgeving.legVast = [&schrijver](const Oefening &o) { schrijver->schrijf(o); };
-        omgeving.missers = [&opslag](const QString &speler) { return Lezer(*opslag).nogTeOefenen(speler); };
+        // The missed words are read on a thread of their own and kept up to
+        // date as exercises are committed: the settings icon never waits on a
+        // database (a locked file in a class folder, a slow network).
+        missers = std::make_unique<verslag::MissersBron>(*opslag);
+        missers->zetBijgewerkt([&omgeving] {
+            QMetaObject::invokeMethod(
+                qApp, [&omgeving] {
+                    if (omgeving.tuimel)
+                        omgeving.tuimel->eigenLijstenBijgewerkt();
+                },
+                Qt::QueuedConnection);
+        });
+        schrijver->naVastleggen([m = missers.get()] { m->vernieuw(); });
+        omgeving.missers = [&missers](const QString &speler) { return missers->woorden(speler); };
     };
 
     omgeving.intro = new frmIntro(omgeving);

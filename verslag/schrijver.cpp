@@ -589,6 +589,7 @@ struct Schrijver::Binnen {
     bool niets = true; // nothing waited after the last pass
     std::size_t verloren = 0;
     bool stoppen = false;
+    std::function<void()> naVastleggen;
     Stop stop;
     std::thread draad;
 
@@ -621,7 +622,15 @@ struct Schrijver::Binnen {
                 }
                 if (laatste)
                     w.laatste();
+                const std::size_t voor = wachtend.size();
                 w.probeer(wachtend, weg, bewaard);
+                if (wachtend.size() < voor && !laatste) {
+                    l.lock();
+                    const auto melden = naVastleggen;
+                    l.unlock();
+                    if (melden)
+                        melden();
+                }
                 // The earlier run's file goes once all it held is committed; at
                 // the end, what is left is kept in its place.
                 if (laatste)
@@ -689,6 +698,12 @@ bool Schrijver::wachtTotKlaar()
     d->werk.notify_one();
     d->klaar.wait(l, [&] { return d->gedaan >= doel; });
     return d->niets && d->verloren == 0 && d->rij.empty();
+}
+
+void Schrijver::naVastleggen(std::function<void()> gedaan)
+{
+    const std::lock_guard l(d->m);
+    d->naVastleggen = std::move(gedaan);
 }
 
 QString Schrijver::nieuweReeks()

@@ -41,6 +41,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class Opslag;
@@ -86,6 +87,10 @@ public:
     // failed before). True when every exercise handed over since the start is
     // committed; one refused by the database, or dropped, keeps it false.
     bool wachtTotKlaar();
+
+    // Called on the writer's thread after each pass that committed exercises
+    // (to read what depends on them again, off the game's thread).
+    void naVastleggen(std::function<void()> gedaan);
 
     // A new series id for "Starten".
     static QString nieuweReeks();

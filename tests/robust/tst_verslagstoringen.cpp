@@ -27,6 +27,7 @@ enum class Storing {
     Beschadigd,
     Geweigerd,
     SqlInNamen,
+    VastAanHetEind,
 };
 
 Oefening nummer(int n, const QString &speler = QStringLiteral("Anna"))
@@ -89,6 +90,7 @@ void tst_VerslagStoringen::storing_data()
     QTest::newRow("damaged database") << Storing::Beschadigd << 1;
     QTest::newRow("an exercise the database refuses") << Storing::Geweigerd << 1;
     QTest::newRow("names with quotes, semicolons and SQL") << Storing::SqlInNamen << 0;
+    QTest::newRow("held by a long read at the end") << Storing::VastAanHetEind << 1;
 }
 
 void tst_VerslagStoringen::storing()
@@ -240,6 +242,45 @@ void tst_VerslagStoringen::storing()
         }
         QVERIFY(!s.wachtTotKlaar());
         QCOMPARE(nummers(pad), (QStringList{"1", "2", "3", "4", "6", "7", "8"}));
+        break;
+    }
+    case Storing::VastAanHetEind: {
+        // A backup holds the file as the game ends: what waits is kept beside
+        // it and committed at the next start, once, also when that start is
+        // killed after committing and before clearing what was kept.
+        QVERIFY(schrijfVoorraad(pad, 3));
+        const QString bewaard = pad + QStringLiteral(".wachtend.csv");
+        {
+            auto slot = std::make_unique<hulp::Kijk>(pad);
+            QSqlQuery q(slot->db());
+            QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            Schrijver s({pad, QStringLiteral("pc-a"), false, {}, 100});
+            for (int n = 4; n <= 6; ++n)
+                s.schrijf(nummer(n));
+            QVERIFY(!s.wachtTotKlaar());
+            s.schrijf(nummer(7));
+        }
+        QVERIFY(QFileInfo::exists(bewaard));
+        QCOMPARE(nummers(pad), reeks(1, 3));
+        const QByteArray kopie = hulp::bytes(bewaard);
+        {
+            Schrijver s({pad, QStringLiteral("pc-a")});
+            s.schrijf(nummer(8));
+            QVERIFY(s.wachtTotKlaar());
+        }
+        QCOMPARE(nummers(pad), reeks(1, 8));
+        QVERIFY(!QFileInfo::exists(bewaard));
+        {
+            QFile f(bewaard);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(kopie);
+        }
+        {
+            Schrijver s({pad, QStringLiteral("pc-a")});
+            QVERIFY(s.wachtTotKlaar());
+        }
+        QCOMPARE(nummers(pad), reeks(1, 8));
+        QVERIFY(!QFileInfo::exists(bewaard));
         break;
     }
     case Storing::SqlInNamen: {

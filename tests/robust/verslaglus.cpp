@@ -18,7 +18,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -78,8 +77,6 @@ int main(int argc, char **argv)
         return schrijver.wachtTotKlaar() ? 0 : 1;
     }
     if ((a.size() == 5 || a.size() == 6) && a[1] == QStringLiteral("vol")) {
-        // Writing past the limit fails with EFBIG instead of ending the process.
-        std::signal(SIGXFSZ, SIG_IGN);
         const rlimit grens{rlim_t(a[3].toLongLong()), rlim_t(a[3].toLongLong())};
         if (setrlimit(RLIMIT_FSIZE, &grens) != 0)
             return 4;
