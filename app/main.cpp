@@ -14,9 +14,12 @@
 #include "qtschaal.h"
 #include "schaalstijl.h"
 #include "schrijver.h"
+#include "scoretabel.h"
 #include "toeval.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
@@ -99,6 +102,12 @@ int main(int argc, char *argv[])
                 Qt::QueuedConnection);
         });
         schrijver->naVastleggen([m = missers.get()] { m->vernieuw(); });
+        // A child removed by a grown-up goes from this computer's top tens too.
+        schrijver->naVerwijderingen([scores = omgeving.paden.scoresBestand()](const QList<Verwijdering> &notities) {
+            verslag::verwijderUitTopTien(notities, scores::topTienBestanden(scores),
+                                         scores.isEmpty() ? QString() : QFileInfo(scores).dir().filePath(QStringLiteral("verwijderd.txt")),
+                                         &scores::haalWeg);
+        });
         omgeving.missers = [&missers](const QString &speler) { return missers->woorden(speler); };
     };
 

@@ -44,6 +44,8 @@ struct Stop {
     std::mutex m;
     bool gevraagd = false;
     verslag::Verbinding *controle = nullptr;
+    // Told of the removal notes once they are applied to the database.
+    std::function<void(const QList<Verwijdering> &)> notities;
 };
 
 // Network and user-space file systems: no write-ahead log there, its shared
@@ -462,8 +464,8 @@ private:
         if (m_toegepast || m_inst.verwijderMap.isEmpty())
             return true;
         verslag::Verwijderd weg;
-        if (!verslag::verwijderdeSpelers(*m_v, QStringLiteral("oefening"),
-                                         verslag::leesVerwijderingen(m_inst.verwijderMap), weg)) {
+        const QList<Verwijdering> notities = verslag::leesVerwijderingen(m_inst.verwijderMap);
+        if (!verslag::verwijderdeSpelers(*m_v, QStringLiteral("oefening"), notities, weg)) {
             *reden = m_v->reden();
             return false;
         }
@@ -475,6 +477,13 @@ private:
                 return false;
         }
         m_toegepast = true;
+        std::function<void(const QList<Verwijdering> &)> verder;
+        {
+            const std::lock_guard l(m_stop.m);
+            verder = m_stop.notities;
+        }
+        if (verder)
+            verder(notities);
         return true;
     }
 
@@ -698,6 +707,12 @@ bool Schrijver::wachtTotKlaar()
     d->werk.notify_one();
     d->klaar.wait(l, [&] { return d->gedaan >= doel; });
     return d->niets && d->verloren == 0 && d->rij.empty();
+}
+
+void Schrijver::naVerwijderingen(std::function<void(const QList<Verwijdering> &)> verder)
+{
+    const std::lock_guard l(d->stop.m);
+    d->stop.notities = std::move(verder);
 }
 
 void Schrijver::naVastleggen(std::function<void()> gedaan)

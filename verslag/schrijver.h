@@ -38,6 +38,7 @@
 // start commits that first.
 
 #include "oefening.h"
+#include "verwijderen.h"
 
 #include <QString>
 
@@ -91,6 +92,11 @@ public:
     // Called on the writer's thread after each pass that committed exercises
     // (to read what depends on them again, off the game's thread).
     void naVastleggen(std::function<void()> gedaan);
+
+    // Called on the writer's thread with the class folder's removal notes, once
+    // they are applied to the database at opening (to apply them to the top
+    // tens as well, off the game's thread).
+    void naVerwijderingen(std::function<void(const QList<Verwijdering> &)> verder);
 
     // A new series id for "Starten".
     static QString nieuweReeks();

@@ -4,6 +4,7 @@
 #include "database.h"
 #include "logboek.h"
 #include "opslag.h"
+#include "bewaren.h"
 #include "veiligbestand.h"
 
 #include <QCryptographicHash>
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QUuid>
 
 namespace verslag {
@@ -199,6 +201,43 @@ bool verwijderUitBestand(const QString &bestand, const QString &speler, const QD
     if (!migreer(v, reden))
         return false;
     return verwijderInDatabase(v, speler, tot, reden, notitie) >= 0;
+}
+
+void verwijderUitTopTien(const QList<Verwijdering> &notities, const QStringList &topTien, const QString &gedaan,
+                         const HaalWeg &haalWeg)
+{
+    if (notities.isEmpty() || gedaan.isEmpty())
+        return;
+    QStringList al;
+    if (const auto gelezen = veilig::lees(gedaan, 1024 * 1024))
+        al = QString::fromUtf8(gelezen->bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QSet<QByteArray> afdrukken;
+    QStringList nieuw;
+    for (const Verwijdering &v : notities) {
+        if (al.contains(v.notitie) || nieuw.contains(v.notitie))
+            continue;
+        nieuw << v.notitie;
+        afdrukken << v.vingerafdruk;
+    }
+    if (nieuw.isEmpty())
+        return;
+    bool alles = true;
+    for (const QString &pad : topTien) {
+        QString reden;
+        if (!haalWeg(pad, [&](const QString &naam) { return !naam.isEmpty() && afdrukken.contains(vingerafdruk(naam)); },
+                     &reden)) {
+            alles = false;
+            qCWarning(lcVerslag).noquote() << "A removed player is not yet taken out of the top ten" << pad << "-" << reden
+                                           << "; the next start tries again";
+        }
+    }
+    if (!alles)
+        return;
+    const bewaren::Beurt beurt(gedaan);
+    QString reden;
+    if (!beurt.gekregen() || !bewaren::vervang(gedaan, (al + nieuw).join(QLatin1Char('\n')).toUtf8() + '\n', beurt, &reden))
+        qCWarning(lcVerslag).noquote() << "Not kept which removals the top tens had:" << gedaan << "-"
+                                       << (beurt.gekregen() ? reden : beurt.reden());
 }
 
 bool verwijderSpeler(const Opslag &opslag, const QString &speler, const QDateTime &nu, QString *reden)

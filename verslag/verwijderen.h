@@ -29,6 +29,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 class Opslag;
@@ -83,6 +84,16 @@ int verwijderInDatabase(Verbinding &v, const QString &speler, const QDateTime &t
 // nothing to delete. A database of a newer layout is left as it is (false).
 bool verwijderUitBestand(const QString &bestand, const QString &speler, const QDateTime &tot, QString *reden,
                          const QString &notitie = {});
+
+// Takes the players the notes remove out of the top tens `topTien`, each note
+// once: the notes applied are kept by name in `gedaan` (a file beside the top
+// tens), so a child who plays after the removal keeps a new place. `haalWeg`
+// takes out the rows it is told of (scores::haalWeg). Runs where nobody waits
+// for it: the writer's thread, as the game opens its record.
+using HaalWeg = std::function<bool(const QString &pad, const std::function<bool(const QString &naam)> &weg,
+                                   QString *reden)>;
+void verwijderUitTopTien(const QList<Verwijdering> &notities, const QStringList &topTien, const QString &gedaan,
+                         const HaalWeg &haalWeg);
 
 // What the grown-up's window does: delete from this computer's own databases
 // and, with a class folder, leave the note for the others. False with the
