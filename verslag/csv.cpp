@@ -42,27 +42,36 @@ QString lokaleTijd(const QDateTime &tijd)
 }
 } // namespace
 
+QByteArray csvKop()
+{
+    return kBom + (kKoppen.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+}
+
+QByteArray csvRegel(const Oefening &o)
+{
+    const QStringList velden{
+        lokaleTijd(o.tijd),
+        tekstVeld(o.speler),
+        tekstVeld(o.lijst),
+        tekstVeld(o.woord),
+        tekstVeld(o.antwoord),
+            tekstVeld(oordeelTekst(o.oordeel)),
+        QString::number(o.duurMs),
+        QString::number(o.toetsen),
+        o.snel ? QStringLiteral("ja") : QStringLiteral("nee"),
+        tekstVeld(o.reeks),
+        lokaleTijd(o.reeksBegin),
+        tekstVeld(o.computer),
+    };
+    return (velden.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+}
+
 QByteArray naarCsv(const QList<Oefening> &oefeningen)
 {
-    QString tekst = kKoppen.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    for (const Oefening &o : oefeningen) {
-        const QStringList velden{
-            lokaleTijd(o.tijd),
-            tekstVeld(o.speler),
-            tekstVeld(o.lijst),
-            tekstVeld(o.woord),
-            tekstVeld(o.antwoord),
-            tekstVeld(oordeelTekst(o.oordeel)),
-            QString::number(o.duurMs),
-            QString::number(o.toetsen),
-            o.snel ? QStringLiteral("ja") : QStringLiteral("nee"),
-            tekstVeld(o.reeks),
-            lokaleTijd(o.reeksBegin),
-            tekstVeld(o.computer),
-        };
-        tekst += velden.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    }
-    return kBom + tekst.toUtf8();
+    QByteArray uit = csvKop();
+    for (const Oefening &o : oefeningen)
+        uit += csvRegel(o);
+    return uit;
 }
 
 std::optional<QList<QStringList>> csvVelden(const QByteArray &csv)

@@ -27,6 +27,10 @@
 namespace verslag {
 
 QByteArray naarCsv(const QList<Oefening> &oefeningen);
+// The same in pieces, for a file written as it is read: the byte order mark
+// and header line, then one line an exercise.
+QByteArray csvKop();
+QByteArray csvRegel(const Oefening &o);
 
 // The exercises of a file naarCsv wrote; nothing, with the reason, for
 // anything else.

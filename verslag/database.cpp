@@ -247,6 +247,8 @@ const std::vector<Stap> &stappen()
           "CREATE INDEX reeks_speler ON reeks (speler, begin)",
           "CREATE INDEX reeks_begin ON reeks (begin)",
           "CREATE INDEX oefening_woord ON oefening (speler, woord)",
+          // The export streams every file in time order without a sort.
+          "CREATE INDEX oefening_tijd ON oefening (tijd)",
           "CREATE TRIGGER oefening_erbij AFTER INSERT ON oefening BEGIN"
           " INSERT INTO reeks (reeks, speler, lijst, computer, snel, begin, oefeningen, goed, letters, goed_ms)"
           " VALUES (NEW.reeks, NEW.speler, NEW.lijst, NEW.computer, NEW.snel, NEW.reeks_begin, 1,"

@@ -103,7 +103,8 @@ void tst_Schema::eersteIndelingWordtGelezenEnBijgewerkt()
                           "5|r3|2024-03-06T08:15:07.777Z|pc-oud", "6|r4|2024-03-07T10:00:00.000Z|pc-nieuw"}));
     QCOMPARE(k.rijen(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"
                                     " ORDER BY name")),
-             (QStringList{"oefening_begin", "oefening_speler", "oefening_woord", "reeks_begin", "reeks_speler"}));
+             (QStringList{"oefening_begin", "oefening_speler", "oefening_tijd", "oefening_woord", "reeks_begin",
+                          "reeks_speler"}));
     // The summary of each series, filled from what was there.
     QCOMPARE(k.rijen(QStringLiteral("SELECT reeks, oefeningen, goed FROM reeks ORDER BY reeks")),
              (QStringList{"r1|3|1", "r2|1|1", "r3|1|1", "r4|1|1"}));
