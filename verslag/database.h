@@ -23,8 +23,13 @@ namespace verslag {
 // The layout this code writes. 1: the first, one table of exercises. 2: each
 // exercise also knows when its series started, and the player's and the week's
 // queries have their indexes. 3: a summary of each series, kept by the database
-// itself as exercises come and go (table reeks); the removal notes this file has
-// applied, with how far (table verwijdering); an index for the missed words.
+// itself as exercises come and go (table reeks, two triggers); the removal
+// notes this file has applied, with how far (table verwijdering); indexes for
+// the missed words and for the time (the export streams in time order).
+//
+// A game of layout 2 reads a file of layout 3 (its table of exercises is as it
+// was) but leaves it as it is and records nothing in it: it never writes a
+// newer layout. This game reads and upgrades files of layouts 1 and 2.
 constexpr int kSchemaVersie = 3;
 
 // What one exercise can count for in a figure: a word that stood longer than

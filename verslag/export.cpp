@@ -30,7 +30,7 @@ ExportUitslag exporteerCsv(const QStringList &bestanden, const QList<Verwijderin
         return uit;
     }
     bool schrijfFout = f.write(csvKop()) < 0;
-    const bool heel = lezer.elkeOefening([&](const Oefening &o) {
+    const bool heel = lezer.elkeRij([&](const QSqlQuery &o) {
         if (stop && stop->load(std::memory_order_relaxed)) {
             uit.gestopt = true;
             return false;

@@ -119,9 +119,11 @@ std::unique_ptr<QTemporaryDir> kopieMetJournaal(const QString &pad, QString *kop
 }
 } // namespace
 
-Lezer::Lezer(const QStringList &bestanden, QList<Verwijdering> verwijderingen)
+Lezer::Lezer(const QStringList &bestanden, QList<Verwijdering> verwijderingen, LeesKeuze keuze)
 {
     for (const QString &pad : bestanden) {
+        if (keuze.stop && keuze.stop->load())
+            break;
         auto b = std::make_unique<Bestand>();
         b->pad = pad;
         const auto overslaan = [&](const QString &waarom, const QString &reden) {
@@ -132,12 +134,15 @@ Lezer::Lezer(const QStringList &bestanden, QList<Verwijdering> verwijderingen)
             overslaan(QStringLiteral("the database cannot be opened"), veilig::waaromNiet(s));
             continue;
         }
-        b->v = std::make_unique<verslag::Verbinding>(pad, verslag::Verbinding::Soort::Lezen, 1000);
+        b->v = std::make_unique<verslag::Verbinding>(pad, verslag::Verbinding::Soort::Lezen, keuze.wachtMs);
         b->v->zetGrens(kLeesGrensMs);
         if (!b->v->open()) {
             overslaan(QStringLiteral("the database cannot be opened"), b->v->reden());
             continue;
         }
+        // A class of thirty files open at once: each reads its pages once, so a
+        // small cache each.
+        b->v->voerUit(QStringLiteral("PRAGMA cache_size = -512"));
         int versie = verslag::schemaVersie(*b->v);
         if (versie < 0 && verslag::sqliteCode(b->v->fout()) == verslag::kReadOnly) {
             // A hot journal: only a writer may roll it back.
@@ -148,7 +153,7 @@ Lezer::Lezer(const QStringList &bestanden, QList<Verwijdering> verwijderingen)
                 overslaan(QStringLiteral("the database cannot be read"), reden);
                 continue;
             }
-            b->v = std::make_unique<verslag::Verbinding>(kopiePad, verslag::Verbinding::Soort::Schrijven, 1000);
+            b->v = std::make_unique<verslag::Verbinding>(kopiePad, verslag::Verbinding::Soort::Schrijven, keuze.wachtMs);
             b->v->zetGrens(kLeesGrensMs);
             versie = b->v->open() ? verslag::schemaVersie(*b->v) : -1;
         }
@@ -195,8 +200,8 @@ Lezer::Lezer(const QStringList &bestanden, QList<Verwijdering> verwijderingen)
     }
 }
 
-Lezer::Lezer(const Opslag &opslag)
-    : Lezer(opslag.verslagBestanden(), verslag::leesVerwijderingen(opslag.verwijderMap()))
+Lezer::Lezer(const Opslag &opslag, LeesKeuze keuze)
+    : Lezer(opslag.verslagBestanden(), verslag::leesVerwijderingen(opslag.verwijderMap()), keuze)
 {
 }
 
@@ -272,18 +277,21 @@ QList<Oefening> Lezer::oefeningen(const std::optional<QString> &speler) const
 
 bool Lezer::elkeOefening(const std::function<bool(const Oefening &)> &perRij) const
 {
+    return elkeRij([&](const QSqlQuery &q) { return perRij(verslag::leesOefening(q)); });
+}
+
+bool Lezer::elkeRij(const std::function<bool(const QSqlQuery &)> &perRij) const
+{
     struct Stroom {
         Bestand *b;
         std::unique_ptr<QSqlQuery> q;
-        Oefening o;
-        QString tijd; // as stored: text order is time order
+        QString tijd; // of the row the query stands on, as stored: text order is time order
     };
     std::vector<Stroom> stromen;
     bool heel = true;
     const auto volgende = [&](Stroom &s) {
         if (s.q->next()) {
             s.b->v->verleng();
-            s.o = verslag::leesOefening(*s.q);
             s.tijd = s.q->value(0).toString();
             return true;
         }
@@ -294,7 +302,7 @@ bool Lezer::elkeOefening(const std::function<bool(const Oefening &)> &perRij) co
         return false;
     };
     for (const auto &b : m_bestanden) {
-        Stroom s{b.get(), std::make_unique<QSqlQuery>(), {}, {}};
+        Stroom s{b.get(), std::make_unique<QSqlQuery>(), {}};
         if (!b->v->voerUit(QStringLiteral("SELECT ") + verslag::oefeningLeesKolommen() + QStringLiteral(" FROM ")
                                + b->bron + QStringLiteral(" WHERE 1") + b->filter + QStringLiteral(" ORDER BY tijd, id"),
                            b->filterWaarden, s.q.get())) {
@@ -315,7 +323,7 @@ bool Lezer::elkeOefening(const std::function<bool(const Oefening &)> &perRij) co
     while (!rij.empty()) {
         const std::size_t i = rij.top();
         rij.pop();
-        if (!perRij(stromen[i].o))
+        if (!perRij(*stromen[i].q))
             return false;
         if (volgende(stromen[i]))
             rij.push(i);

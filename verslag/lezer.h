@@ -42,6 +42,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -99,14 +100,22 @@ struct NietGelezen {
     friend bool operator==(const NietGelezen &, const NietGelezen &) = default;
 };
 
+// How a Lezer waits: for another connection's lock (a computer committing now
+// takes milliseconds), and whether it is to stop between files.
+struct LeesKeuze {
+    int wachtMs = 1000;
+    // Looked at before each file is opened: set, the rest are left out.
+    const std::atomic<bool> *stop = nullptr;
+};
+
 class Lezer {
 public:
     // How long one statement on one file may take.
     static constexpr int kLeesGrensMs = 5000;
 
-    explicit Lezer(const QStringList &bestanden, QList<Verwijdering> verwijderingen = {});
+    explicit Lezer(const QStringList &bestanden, QList<Verwijdering> verwijderingen = {}, LeesKeuze keuze = {});
     // Every database the Opslag names, with the class folder's removal notes.
-    explicit Lezer(const Opslag &opslag);
+    explicit Lezer(const Opslag &opslag, LeesKeuze keuze = {});
     ~Lezer();
     Lezer(const Lezer &) = delete;
     Lezer &operator=(const Lezer &) = delete;
@@ -121,6 +130,9 @@ public:
     // from every file as each file gives them in order. `perRij` returns false to
     // stop. False when a file could not be read to its end.
     bool elkeOefening(const std::function<bool(const Oefening &)> &perRij) const;
+    // The same, each row as selected with verslag::oefeningLeesKolommen(), for
+    // a reader that needs no Oefening of it (the export).
+    bool elkeRij(const std::function<bool(const QSqlQuery &)> &perRij) const;
     // The number of exercises there are, as elkeOefening will give them.
     qint64 aantalOefeningen() const;
 

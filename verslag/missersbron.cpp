@@ -4,6 +4,7 @@
 #include "lezer.h"
 #include "opslag.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -21,6 +22,7 @@ struct MissersBron::Binnen {
     bool gevraagd = false;
     bool gevolgd = false; // a player was asked for
     bool stoppen = false;
+    std::atomic<bool> afbreken{false}; // for the read that runs
     std::function<void()> bijgewerkt;
     Lezer *lopend = nullptr; // the read that runs now, to stop at the end
     std::thread draad;
@@ -63,7 +65,9 @@ MissersBron::MissersBron(const Opslag &opslag)
     : d(std::make_unique<Binnen>())
 {
     d->lees = [b = d.get(), opslag](const QString &speler) {
-        Lezer lezer(opslag);
+        // A file another computer holds is left for the next read: the words are
+        // read again after every commit, and the game's end never waits long.
+        Lezer lezer(opslag, LeesKeuze{50, &b->afbreken});
         {
             const std::lock_guard l(b->m);
             if (b->stoppen)
@@ -83,6 +87,7 @@ MissersBron::~MissersBron()
     {
         const std::lock_guard l(d->m);
         d->stoppen = true;
+        d->afbreken = true;
         if (d->lopend)
             d->lopend->breekAf();
     }

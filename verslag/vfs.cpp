@@ -64,7 +64,7 @@ Stand standVan(const char *naam)
     return s;
 }
 
-int open(sqlite3_vfs *, const char *naam, sqlite3_file *f, int vlaggen, int *uit)
+int openen(sqlite3_vfs *, const char *naam, sqlite3_file *f, int vlaggen, int *uit)
 {
     // Temporary files have no name: SQLite makes them itself.
     if (!naam)
@@ -160,7 +160,7 @@ bool registreerVfs()
         g_vfs.szOsFile = g_onder->szOsFile;
         g_vfs.mxPathname = g_onder->mxPathname;
         g_vfs.zName = kVfsNaam;
-        g_vfs.xOpen = open;
+        g_vfs.xOpen = openen;
         g_vfs.xDelete = verwijder;
         g_vfs.xAccess = toegang;
         g_vfs.xFullPathname = volledigPad;

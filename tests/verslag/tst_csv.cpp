@@ -94,7 +94,8 @@ namespace {
 QStringList tweeComputers(const QTemporaryDir &map, int perComputer)
 {
     QStringList paden;
-    const QDateTime begin = QDateTime::currentDateTime().addDays(-3);
+    // Over the change to summer time (the test runs in Amsterdam's zone).
+    const QDateTime begin = hulp::lokaal(2024, 3, 31, 1, 0);
     for (int c = 0; c < 2; ++c) {
         const QString pad = map.filePath(QStringLiteral("pc-%1.sqlite").arg(c));
         Schrijver s({pad, QStringLiteral("pc-%1").arg(c)});
