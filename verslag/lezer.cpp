@@ -17,11 +17,22 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <QtNumeric>
+
 #include <algorithm>
+#include <limits>
 #include <functional>
 #include <queue>
 
 namespace {
+
+// Adds without overflowing: a file may claim anything, and enough of it would
+// run past what 64 bits hold.
+qint64 plus(qint64 a, qint64 b)
+{
+    qint64 uit = 0;
+    return qAddOverflow(a, b, &uit) ? std::numeric_limits<qint64>::max() : uit;
+}
 
 // The sums every figure is made of.
 struct Som {
@@ -30,24 +41,16 @@ struct Som {
     qint64 letters = 0;
     qint64 goedMs = 0;
 
-    void tel(const Oefening &o)
-    {
-        ++oefeningen;
-        if (o.oordeel == Oordeel::Goed) {
-            ++goed;
-            letters += verslag::letters(o.woord);
-            goedMs += o.duurMs;
-        }
-    }
-    // A series' summary row, each value bounded: a file may hold anything.
+    // A series' summary row, each value bounded as one series can hold it.
     void tel(const QSqlQuery &q, int eerste)
     {
-        const qint64 n = qBound<qint64>(0, q.value(eerste).toLongLong(), 1LL << 40);
+        constexpr qint64 kHoogstensPerReeks = 1000000;
+        const qint64 n = qBound<qint64>(0, q.value(eerste).toLongLong(), kHoogstensPerReeks);
         const qint64 g = qBound<qint64>(0, q.value(eerste + 1).toLongLong(), n);
-        oefeningen += n;
-        goed += g;
-        letters += qBound<qint64>(0, q.value(eerste + 2).toLongLong(), g * verslag::kLangsteTekst);
-        goedMs += qBound<qint64>(0, q.value(eerste + 3).toLongLong(), g * verslag::kLangsteDuurMs);
+        oefeningen = plus(oefeningen, n);
+        goed = plus(goed, g);
+        letters = plus(letters, qBound<qint64>(0, q.value(eerste + 2).toLongLong(), g * verslag::kLangsteTekst));
+        goedMs = plus(goedMs, qBound<qint64>(0, q.value(eerste + 3).toLongLong(), g * verslag::kLangsteDuurMs));
     }
     double aandeelGoed() const { return oefeningen ? double(goed) / double(oefeningen) : 0.0; }
     double lettersPerMinuut() const { return goedMs > 0 ? double(letters) * 60000.0 / double(goedMs) : 0.0; }
@@ -334,7 +337,8 @@ bool Lezer::elkeRij(const std::function<bool(const QSqlQuery &)> &perRij) const
 qint64 Lezer::aantalOefeningen() const
 {
     qint64 n = 0;
-    overAlle(Bron::Oefeningen, QStringLiteral("count(*)"), {}, {}, {}, [&](const QSqlQuery &q) { n += q.value(0).toLongLong(); });
+    overAlle(Bron::Oefeningen, QStringLiteral("count(*)"), {}, {}, {},
+             [&](const QSqlQuery &q) { n = plus(n, qMax<qint64>(0, q.value(0).toLongLong())); });
     return n;
 }
 
@@ -392,7 +396,10 @@ QList<WoordTelling> Lezer::meestGemist(const std::optional<QString> &speler, int
     }
     overAlle(Bron::Oefeningen, QStringLiteral("substr(woord, 1, %1), count(*)").arg(verslag::kLangsteTekst), voorwaarde,
              waarden, QStringLiteral(" GROUP BY 1"),
-             [&](const QSqlQuery &q) { tellingen[q.value(0).toString()] += q.value(1).toLongLong(); });
+             [&](const QSqlQuery &q) {
+                 qint64 &t = tellingen[q.value(0).toString()];
+                 t = plus(t, qMax<qint64>(0, q.value(1).toLongLong()));
+             });
     QList<WoordTelling> lijst;
     for (auto it = tellingen.cbegin(); it != tellingen.cend(); ++it)
         lijst << WoordTelling{it.key(), alsInt(it.value())};
@@ -415,8 +422,8 @@ QList<LijstTelling> Lezer::lijsten(const std::optional<QString> &speler) const
              voorwaarde, waarden, QStringLiteral(" GROUP BY 1"), [&](const QSqlQuery &q) {
                  auto &t = tellingen[q.value(0).toString()];
                  // A series is recorded by one computer, so the files' counts add up.
-                 t.first += q.value(1).toLongLong();
-                 t.second += qBound<qint64>(0, q.value(2).toLongLong(), 1LL << 40);
+                 t.first = plus(t.first, qMax<qint64>(0, q.value(1).toLongLong()));
+                 t.second = plus(t.second, qMax<qint64>(0, q.value(2).toLongLong()));
              });
     QList<LijstTelling> lijst;
     for (auto it = tellingen.cbegin(); it != tellingen.cend(); ++it)
@@ -508,7 +515,10 @@ QStringList Lezer::nogTeOefenen(const QString &speler) const
                  + QStringLiteral(" AND woord IN (SELECT key FROM json_each(?))"
                                   " AND reeks_begin > (SELECT m.value FROM json_each(?) AS m WHERE m.key = woord)"),
              wieWaarden + QVariantList{json, json}, QStringLiteral(" GROUP BY woord"),
-             [&](const QSqlQuery &q) { laterGoed[q.value(0).toString()] += q.value(1).toLongLong(); });
+             [&](const QSqlQuery &q) {
+                 qint64 &t = laterGoed[q.value(0).toString()];
+                 t = plus(t, qMax<qint64>(0, q.value(1).toLongLong()));
+             });
     QList<std::pair<QString, QString>> nog;
     for (auto it = laatsteMis.cbegin(); it != laatsteMis.cend(); ++it)
         if (laterGoed.value(it.key()) < 2)

@@ -260,6 +260,11 @@ void tst_VijandigeKlasmap::vijand()
         QVERIFY(andereComputer(klas, QStringLiteral("pc-c"), kAnna, 2));
         const hulp::Kijk k(pad);
         QVERIFY(voer(k, QStringLiteral("UPDATE oefening SET duur_ms = 9223372036854775000, oordeel = 'goed'")));
+        // Summaries that claim the most 64 bits hold, for series of this week.
+        QVERIFY(voer(k, QStringLiteral("INSERT INTO reeks SELECT reeks || n.i, speler, lijst, computer, snel,"
+                                       " strftime('%Y-%m-%dT%H:%M:%fZ', 'now'), 9223372036854775000,"
+                                       " 9223372036854775000, 9223372036854775000, 9223372036854775000"
+                                       " FROM reeks, (SELECT 1 AS i UNION SELECT 2 UNION SELECT 3) AS n")));
         QVERIFY(voer(k, QStringLiteral("INSERT INTO oefening (tijd, speler, lijst, woord, antwoord, oordeel, duur_ms,"
                                        " toetsen, snel, reeks, reeks_begin, computer) SELECT tijd, speler, lijst,"
                                        " 'zeventienletters!', '', 'fout', 1, 1, 0, reeks, reeks_begin, computer"
