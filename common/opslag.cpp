@@ -210,8 +210,26 @@ bool Opslag::isSysteemMap(const QString &map)
 bool Opslag::maakKlasMap(const QString &map, QString *reden)
 {
     const veilig::Soort soort = veilig::soortVan(map);
-    if (soort == veilig::Soort::Map)
+    if (soort == veilig::Soort::Map) {
+#ifdef Q_OS_UNIX
+        // Made by an earlier version without the group's write: its owner puts
+        // that right, for the pupils after it.
+        struct stat boven {};
+        struct stat st {};
+        const int fd = ::open(QFile::encodeName(map).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            if (stat(QFile::encodeName(QFileInfo(map).path()).constData(), &boven) == 0 && fstat(fd, &st) == 0
+                && st.st_uid == geteuid() && (boven.st_mode & S_IWGRP) && !(st.st_mode & S_IWGRP)) {
+                if (st.st_gid != boven.st_gid && fchown(fd, uid_t(-1), boven.st_gid) != 0) {
+                    // Not in that group: the folder keeps this user's.
+                }
+                fchmod(fd, mode_t((st.st_mode & 07777) | (boven.st_mode & (S_IRWXG | S_ISGID))));
+            }
+            ::close(fd);
+        }
+#endif
         return true;
+    }
     if (soort != veilig::Soort::Ontbreekt) {
         *reden = QStringLiteral("%1 is a link or no folder").arg(map);
         return false;

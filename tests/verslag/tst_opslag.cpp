@@ -41,6 +41,7 @@ private slots:
     void klasMapDieNietBruikbaarIsWaarschuwtEenKeer_data();
     void klasMapDieNietBruikbaarIsWaarschuwtEenKeer();
     void klasMapZonderSchrijfrecht();
+    void gemaaktInDeKlasMapVoorDeHeleGroep_data();
     void gemaaktInDeKlasMapVoorDeHeleGroep();
     void leesbareKlasMapWordtOokZonderSchrijfrechtGelezen();
     void omgevingEnTuimelConf_data();
@@ -199,8 +200,16 @@ void tst_Opslag::klasMapZonderSchrijfrecht()
     QCOMPARE(opslag.eigenWoordlijstMap(), QDir(b.eigenMap).filePath(QStringLiteral("woordlijsten")));
 }
 
+void tst_Opslag::gemaaktInDeKlasMapVoorDeHeleGroep_data()
+{
+    QTest::addColumn<bool>("alGemaakt");
+    QTest::newRow("nothing there yet") << false;
+    QTest::newRow("made by an earlier version without group write") << true;
+}
+
 void tst_Opslag::gemaaktInDeKlasMapVoorDeHeleGroep()
 {
+    QFETCH(bool, alGemaakt);
     // Set up as the guide says: the class folder group-owned, mode 2775. Every
     // folder and file the game makes in it takes its group and group write, so
     // the next pupil's login records in it too.
@@ -211,6 +220,13 @@ void tst_Opslag::gemaaktInDeKlasMapVoorDeHeleGroep()
     struct stat k {};
     QVERIFY(stat(klas.constData(), &k) == 0);
     const mode_t masker = umask(022);
+    if (alGemaakt) {
+        for (const char *naam : {"verslagen", "verwijderd"}) {
+            const QByteArray pad = QFile::encodeName(QDir(b.klasMap).filePath(QLatin1String(naam)));
+            QVERIFY(mkdir(pad.constData(), 0755) == 0);
+            QVERIFY(chmod(pad.constData(), 02755) == 0);
+        }
+    }
     const Opslag opslag(b);
     QVERIFY(opslag.klasGebruikt());
     {
