@@ -95,7 +95,6 @@ struct Lezer::Bestand {
     QVariantList filterWaarden;
     // A private copy with its hot journal rolled back, when the file had one.
     std::unique_ptr<QTemporaryDir> kopie;
-    bool mislukt = false;
 };
 
 namespace {
@@ -164,14 +163,14 @@ Lezer::Lezer(const QStringList &bestanden, QList<Verwijdering> verwijderingen, L
             overslaan(QStringLiteral("the database cannot be read"), b->v->reden());
             continue;
         }
-        // A file begun but never given its table holds nothing yet.
-        if (versie == 0)
-            continue;
         QString reden;
         if (!verslag::schemaIsVanOns(*b->v, versie, &reden)) {
             overslaan(QStringLiteral("the database is not one of the game's own"), reden);
             continue;
         }
+        // A file begun but never given its table holds nothing yet.
+        if (versie == 0)
+            continue;
         b->versie = versie;
         b->bron = verslag::oefeningBron(versie);
         b->reeksen = verslag::reeksBron(versie);
@@ -214,7 +213,8 @@ QStringList Lezer::gelezen() const
 {
     QStringList paden;
     for (const auto &b : m_bestanden)
-        if (!b->mislukt)
+        if (std::none_of(m_nietGelezen.cbegin(), m_nietGelezen.cend(),
+                         [&](const NietGelezen &n) { return n.bestand == b->pad; }))
             paden << b->pad;
     return paden;
 }

@@ -120,7 +120,8 @@ public:
     Lezer(const Lezer &) = delete;
     Lezer &operator=(const Lezer &) = delete;
 
-    // The files that could be read.
+    // The files that could be read (so far: a read that fails later names its
+    // file in nietGelezen() instead).
     QStringList gelezen() const;
     // The files that could not be read (not opened, not ours, locked too long, a
     // read that failed), each once, in the order met.

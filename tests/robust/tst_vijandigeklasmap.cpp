@@ -35,6 +35,7 @@ enum class Vijand {
     NotitieNaarPijp,
     Overzicht,
     RecursiefOverzicht,
+    VreemdeDatabase,
     TriggerNegeert,
     Vergrendeld,
     HeetJournaal,
@@ -144,6 +145,7 @@ void tst_VijandigeKlasmap::vijand_data()
     QTest::newRow("a removal note a link to a named pipe") << Vijand::NotitieNaarPijp;
     QTest::newRow("another database a view of a billion rows") << Vijand::Overzicht;
     QTest::newRow("another database a recursive view") << Vijand::RecursiefOverzicht;
+    QTest::newRow("another database someone else's, of no layout") << Vijand::VreemdeDatabase;
     QTest::newRow("own database a trigger that ignores the insert") << Vijand::TriggerNegeert;
     QTest::newRow("another database locked") << Vijand::Vergrendeld;
     QTest::newRow("another database with a hot journal") << Vijand::HeetJournaal;
@@ -215,6 +217,11 @@ void tst_VijandigeKlasmap::vijand()
                                              " FROM r) SELECT ")
                                   + kolommen + QStringLiteral(" FROM r")));
         QVERIFY(voer(k, QStringLiteral("PRAGMA user_version = 2")));
+        break;
+    }
+    case Vijand::VreemdeDatabase: {
+        const hulp::Kijk k(QDir(verslagen).filePath(QStringLiteral("pc-c.sqlite")));
+        QVERIFY(voer(k, QStringLiteral("CREATE TABLE wachtwoorden (x)")));
         break;
     }
     default:
@@ -339,7 +346,8 @@ void tst_VijandigeKlasmap::vijand()
         QVERIFY2(!nietGelezen.contains(QStringLiteral("pc-b.sqlite")), qPrintable(nietGelezen.join(',')));
     }
     const bool vreemdeDatabase = vijand == Vijand::KoppelingNaarPijp || vijand == Vijand::PijpAlsDatabase
-                                 || vijand == Vijand::Overzicht || vijand == Vijand::RecursiefOverzicht;
+                                 || vijand == Vijand::Overzicht || vijand == Vijand::RecursiefOverzicht
+                                 || vijand == Vijand::VreemdeDatabase;
     QCOMPARE(nietGelezen.contains(QStringLiteral("pc-c.sqlite")), vreemdeDatabase);
 }
 
