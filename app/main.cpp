@@ -5,16 +5,21 @@
 #include "frmintro.h"
 #include "frmmuziek.h"
 #include "klanklader.h"
-#include "lezer.h"
+#include "database.h"
+#include "frmtuimel.h"
+#include "missersbron.h"
 #include "omgeving.h"
 #include "opslag.h"
 #include "paden.h"
 #include "qtschaal.h"
 #include "schaalstijl.h"
 #include "schrijver.h"
+#include "scoretabel.h"
 #include "toeval.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
@@ -35,6 +40,8 @@
 
 int main(int argc, char *argv[])
 {
+    // A file-size limit makes a write fail like a full disk, not end the game.
+    verslag::negeerBestandsGrens();
 #ifdef __GLIBC__
     // A picture is decoded into buffers of megabytes and dropped when it is not
     // shown. With a fixed threshold every such buffer is mapped on its own and
@@ -70,10 +77,12 @@ int main(int argc, char *argv[])
 
     // For the grown-ups: their own word lists and the record of every exercise.
     std::optional<Opslag> opslag;
+    // Destroyed after the writer, which tells it of what it committed.
+    std::unique_ptr<verslag::MissersBron> missers;
     std::unique_ptr<Schrijver> schrijver;
 
     // What the splash does not need waits until it is on screen.
-    omgeving.voorbereiden = [&klank, &qtNl, &opslag, &schrijver, &omgeving] {
+    omgeving.voorbereiden = [&klank, &qtNl, &opslag, &missers, &schrijver, &omgeving] {
         // Qt's own dialog buttons in Dutch, like everything else the child reads.
         if (qtNl.load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -86,7 +95,26 @@ int main(int argc, char *argv[])
         // The record is written on a thread of its own: the game never waits for the disk.
         schrijver = std::make_unique<Schrijver>(*opslag);
         omgeving.legVast = [&schrijver](const Oefening &o) { schrijver->schrijf(o); };
-        omgeving.missers = [&opslag](const QString &speler) { return Lezer(*opslag).nogTeOefenen(speler); };
+        // The missed words are read on a thread of their own and kept up to
+        // date as exercises are committed: the settings icon never waits on a
+        // database (a locked file in a class folder, a slow network).
+        missers = std::make_unique<verslag::MissersBron>(*opslag);
+        missers->zetBijgewerkt([&omgeving] {
+            QMetaObject::invokeMethod(
+                qApp, [&omgeving] {
+                    if (omgeving.tuimel)
+                        omgeving.tuimel->eigenLijstenBijgewerkt();
+                },
+                Qt::QueuedConnection);
+        });
+        schrijver->naVastleggen([m = missers.get()] { m->vernieuw(); });
+        // A child removed by a grown-up goes from this computer's top tens too.
+        schrijver->naVerwijderingen([scores = omgeving.paden.scoresBestand()](const QList<Verwijdering> &notities) {
+            verslag::verwijderUitTopTien(notities, scores::topTienBestanden(scores),
+                                         scores.isEmpty() ? QString() : QFileInfo(scores).dir().filePath(QStringLiteral("verwijderd.txt")),
+                                         &scores::haalWeg);
+        });
+        omgeving.missers = [&missers](const QString &speler) { return missers->woorden(speler); };
     };
 
     omgeving.intro = new frmIntro(omgeving);

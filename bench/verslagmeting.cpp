@@ -9,13 +9,37 @@
 //
 // Prints one line a figure: name, value, unit, goal, ok|over, separated by tabs.
 // Exits with 1 when a measurement could not be made as intended.
+//
+//   verslagmeting klas <folder> <rows>    makes a class folder there: 30
+//                                         computers of <rows> exercises each,
+//                                         a year being 10000, as the game
+//                                         writes them (layout, summary, indexes)
+//   verslagmeting meet <folder> <what> <label>
+//                                         measures on that class folder, in a
+//                                         process of its own so that its memory
+//                                         is its own: voortgang (a child's
+//                                         progress: players, series, missed
+//                                         words, lists), groep (the whole group,
+//                                         two weeks), export (the CSV streamed
+//                                         to a file), icoon (the settings
+//                                         icon's missed words while they are
+//                                         read), missers (that read itself)
 
+#include "database.h"
+#include "export.h"
+#include "lezer.h"
+#include "missersbron.h"
+#include "opslag.h"
 #include "schrijver.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
 
 #include <algorithm>
 #include <cmath>
@@ -92,11 +116,154 @@ Cijfers meet(const QString &pad, bool gedeeld)
     return c;
 }
 
+constexpr int kComputers = 30;
+constexpr int kKinderen = 28;
+
+// Peak and current resident memory of this process, in MB.
+double geheugen(const char *veld)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &r : f.readAll().split('\n'))
+        if (r.startsWith(veld))
+            return r.mid(int(qstrlen(veld))).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+// One computer's file as its game leaves it after `rijen` exercises: the real
+// layout (its summary kept by the database as rows come), the rows made in one
+// transaction. Series of 20, a school year of 10000 rows, the children of the
+// class taking turns at every computer.
+bool maakComputer(const QString &pad, int nummer, qint64 rijen)
+{
+    verslag::Verbinding v(pad, verslag::Verbinding::Soort::Schrijven, 5000);
+    QString reden;
+    if (!v.open() || !v.voerUit(QStringLiteral("PRAGMA journal_mode = DELETE")) || !verslag::migreer(v, &reden)) {
+        std::fprintf(stderr, "verslagmeting: %s: %s %s\n", qPrintable(pad), qPrintable(v.reden()), qPrintable(reden));
+        return false;
+    }
+    const QDateTime nu = QDateTime::currentDateTimeUtc();
+    const qint64 jaren = qMax<qint64>(1, rijen / 10000);
+    const QDateTime begin = nu.addDays(-365 * jaren);
+    // Seconds between two exercises, so the last lies today.
+    const double stap = double(begin.secsTo(nu)) / double(rijen);
+    const QString sql = QStringLiteral(
+        "INSERT INTO oefening (tijd, speler, lijst, woord, antwoord, oordeel, duur_ms, toetsen, snel, reeks,"
+        " reeks_begin, computer)"
+        " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
+        " SELECT strftime('%Y-%m-%dT%H:%M:%f', ? + i * ?, 'unixepoch') || 'Z',"
+        " 'Kind ' || ((i / 20 + ?) % ?), CASE WHEN i % 7 = 0 THEN 'mijn missers' ELSE '8 letters' END,"
+        " 'woord' || ((i * 7919) % 300), 'woord' || ((i * 7919) % 300),"
+        " CASE WHEN i % 10 < 7 THEN 'goed' WHEN i % 10 < 9 THEN 'fout' ELSE 'te laat' END,"
+        " 2000 + (i * 37) % 5000, 8, i % 2, 'pc' || ? || '-' || (i / 20),"
+        " strftime('%Y-%m-%dT%H:%M:%f', ? + (i / 20) * 20 * ?, 'unixepoch') || 'Z', 'pc' || ? FROM n");
+    const double b = double(begin.toSecsSinceEpoch());
+    if (v.voerUit(QStringLiteral("BEGIN")) && v.voerUit(sql, {rijen, b, stap, nummer, kKinderen, nummer, b, stap, nummer})
+        && v.voerUit(QStringLiteral("COMMIT")))
+        return true;
+    std::fprintf(stderr, "verslagmeting: %s: %s\n", qPrintable(pad), qPrintable(v.reden()));
+    return false;
+}
+
+int maakKlas(const QString &map, qint64 rijen)
+{
+    QDir().mkpath(QDir(map).filePath(QStringLiteral("verslagen")));
+    // A few at a time: a transaction of 200000 rows holds its pages until it
+    // commits, and SQLite's memory in one process is bounded.
+    std::vector<std::thread> draden;
+    std::atomic<int> mislukt{0};
+    std::atomic<int> volgende{0};
+    for (int t = 0; t < 4; ++t)
+        draden.emplace_back([&] {
+            for (int c = volgende++; c < kComputers; c = volgende++)
+                if (!maakComputer(QDir(map).filePath(QStringLiteral("verslagen/pc%1.sqlite").arg(c)), c, rijen))
+                    ++mislukt;
+        });
+    for (std::thread &t : draden)
+        t.join();
+    if (mislukt) {
+        std::fprintf(stderr, "verslagmeting: %d files not made\n", mislukt.load());
+        return 1;
+    }
+    return 0;
+}
+
+int meet(const QString &map, const QString &wat, const QString &etiket)
+{
+    const Opslag opslag({QDir(map).filePath(QStringLiteral("eigen")), {}, map, QStringLiteral("pc0")});
+    if (!opslag.klasGebruikt()) {
+        std::fprintf(stderr, "verslagmeting: %s is no class folder\n", qPrintable(map));
+        return 1;
+    }
+    const QString kind = QStringLiteral("Kind 3");
+    const double voor = geheugen("VmRSS:");
+    QElapsedTimer klok;
+    klok.start();
+    const QByteArray naam = (QStringLiteral("record_%1_").arg(wat) + etiket).toUtf8();
+    if (wat == QStringLiteral("voortgang")) {
+        const Lezer lezer(opslag);
+        const QStringList spelers = lezer.spelers();
+        const auto reeksen = lezer.reeksen(kind);
+        const auto gemist = lezer.meestGemist(kind, 20);
+        const auto lijsten = lezer.lijsten(kind);
+        const double ms = double(klok.nsecsElapsed()) / 1e6;
+        if (spelers.size() != kKinderen || reeksen.isEmpty() || gemist.isEmpty() || lijsten.isEmpty()
+            || !lezer.nietGelezen().isEmpty())
+            return 1;
+        regel((naam + "_ms").constData(), ms, 1, "ms", "<=300 at 50k", true);
+        regel((naam + "_rss").constData(), geheugen("VmHWM:"), 1, "MB", "-", true);
+    } else if (wat == QStringLiteral("groep")) {
+        const Lezer lezer(opslag);
+        const auto rijen = lezer.groep(QDate::currentDate());
+        const double ms = double(klok.nsecsElapsed()) / 1e6;
+        if (rijen.size() != kKinderen || !lezer.nietGelezen().isEmpty())
+            return 1;
+        regel((naam + "_ms").constData(), ms, 1, "ms", "<=300 at 50k", true);
+        regel((naam + "_rss").constData(), geheugen("VmHWM:"), 1, "MB", "-", true);
+    } else if (wat == QStringLiteral("export")) {
+        const QString uit = QDir(map).filePath(QStringLiteral("export.csv"));
+        const auto uitslag = verslag::exporteerCsv(opslag, uit);
+        const double s = double(klok.nsecsElapsed()) / 1e9;
+        if (!uitslag.gelukt || !uitslag.reden.isEmpty())
+            return 1;
+        regel((naam + "_s").constData(), s, 2, "s", "<=10 at 50k", true);
+        regel((naam + "_rss_growth").constData(), geheugen("VmHWM:") - voor, 1, "MB", "<=50", geheugen("VmHWM:") - voor <= 50);
+        regel((naam + "_file").constData(), double(QFileInfo(uit).size()) / 1e6, 0, "MB", "-", true);
+        QFile::remove(uit);
+    } else if (wat == QStringLiteral("icoon")) {
+        // What the settings icon costs the game's thread: the words as last
+        // read, asked while a read of the whole class runs.
+        verslag::MissersBron bron(opslag);
+        std::vector<double> keer;
+        bron.woorden(kind);
+        for (int i = 0; i < 1000; ++i) {
+            const qint64 t = klok.nsecsElapsed();
+            bron.woorden(kind);
+            keer.push_back(double(klok.nsecsElapsed() - t) / 1e6);
+        }
+        const double p99 = percentiel(keer, 0.99);
+        regel((naam + "_p99").constData(), p99, 3, "ms", "<=50", p99 <= 50);
+    } else if (wat == QStringLiteral("missers")) {
+        const Lezer lezer(opslag);
+        const QStringList woorden = lezer.nogTeOefenen(kind);
+        regel((naam + "_ms").constData(), double(klok.nsecsElapsed()) / 1e6, 1, "ms", "- (off the game's thread)", true);
+    } else {
+        return 2;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    if (a.size() == 4 && a[1] == QStringLiteral("klas"))
+        return maakKlas(QDir(a[2]).absolutePath(), a[3].toLongLong());
+    if (a.size() == 5 && a[1] == QStringLiteral("meet"))
+        return meet(QDir(a[2]).absolutePath(), a[3], a[4]);
     // Beside the program, so the database lies on the disk the game's data would.
     QTemporaryDir map(QDir(QStringLiteral(TUIMEL_RUN_DIR)).filePath(QStringLiteral("../meting-XXXXXX")));
     if (!map.isValid()) {

@@ -2,6 +2,7 @@
 #include "opslag.h"
 
 #include "logboek.h"
+#include "veiligbestand.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -9,6 +10,13 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSysInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 const QString kWoordlijsten = QStringLiteral("woordlijsten");
@@ -23,10 +31,18 @@ QString alsTekst(const QVariant &waarde)
     return waarde.toString();
 }
 
+// Named in tuimel.conf, but refused before anything is looked at in it.
+bool onbruikbaar(const QString &klas)
+{
+    return klas.isEmpty() || QDir::isRelativePath(klas) || Opslag::isSysteemMap(klas);
+}
+
 QString waaromNiet(const QString &klas)
 {
     if (QDir::isRelativePath(klas))
         return QStringLiteral("not an absolute path");
+    if (Opslag::isSysteemMap(klas))
+        return QStringLiteral("it is a folder of the system");
     const QFileInfo map(klas);
     if (!map.exists())
         return QStringLiteral("it does not exist or cannot be reached");
@@ -34,8 +50,10 @@ QString waaromNiet(const QString &klas)
         return QStringLiteral("it is not a folder");
     if (!map.isWritable())
         return QStringLiteral("this user may not write in it");
-    const QFileInfo verslagen(QDir(klas).filePath(kVerslagen));
-    if (verslagen.exists() && (!verslagen.isDir() || !verslagen.isWritable()))
+    const QString verslagen = QDir(klas).filePath(kVerslagen);
+    if (const veilig::Soort s = veilig::soortVan(verslagen); s != veilig::Soort::Ontbreekt && s != veilig::Soort::Map)
+        return QStringLiteral("its folder %1 is a link or no folder").arg(kVerslagen);
+    if (QFileInfo::exists(verslagen) && !QFileInfo(verslagen).isWritable())
         return QStringLiteral("this user may not write in its folder %1").arg(kVerslagen);
     return {};
 }
@@ -107,11 +125,13 @@ QStringList Opslag::verslagBestanden() const
     const QString eigen = eigenVerslagBestand();
     if (QFileInfo(eigen).isFile())
         bestanden << eigen;
-    if (!m_bron.klasMap.isEmpty() && !QDir::isRelativePath(m_bron.klasMap)) {
+    if (!onbruikbaar(m_bron.klasMap)) {
         const QDir verslagen(QDir(m_bron.klasMap).filePath(kVerslagen));
-        if (QFileInfo(verslagen.path()).isReadable()) {
+        // Never a link out of the class folder; inside it every entry, links and
+        // pipes too, for the reader to refuse by name.
+        if (veilig::soortVan(verslagen.path()) == veilig::Soort::Map && QFileInfo(verslagen.path()).isReadable()) {
             const QStringList namen =
-                verslagen.entryList({QStringLiteral("*.sqlite")}, QDir::Files | QDir::Readable, QDir::Name);
+                verslagen.entryList({QStringLiteral("*.sqlite")}, QDir::Files | QDir::System, QDir::Name);
             for (const QString &naam : namen)
                 bestanden << verslagen.filePath(naam);
         }
@@ -119,9 +139,14 @@ QStringList Opslag::verslagBestanden() const
     return bestanden;
 }
 
+QString Opslag::wachtBestand() const
+{
+    return QDir(m_bron.eigenMap).filePath(QFileInfo(verslagBestand()).fileName() + QStringLiteral(".wachtend.csv"));
+}
+
 QString Opslag::verwijderMap() const
 {
-    if (m_bron.klasMap.isEmpty())
+    if (onbruikbaar(m_bron.klasMap))
         return {};
     return QDir(m_bron.klasMap).filePath(QStringLiteral("verwijderd"));
 }
@@ -150,4 +175,120 @@ QString Opslag::veiligeNaam(const QString &host)
         return naam;
     const QByteArray hash = QCryptographicHash::hash(utf8, QCryptographicHash::Sha256).toHex().left(20);
     return begin + QStringLiteral("_h") + QString::fromLatin1(hash);
+}
+
+bool Opslag::isSysteemMap(const QString &map)
+{
+    QString pad = QDir::cleanPath(QDir::fromNativeSeparators(map));
+    const QString echt = QFileInfo(pad).canonicalFilePath();
+    if (!echt.isEmpty())
+        pad = echt;
+#ifdef Q_OS_WIN
+    pad = pad.toLower();
+    if (QDir(pad).isRoot())
+        return true;
+    const QString rest = pad.mid(pad.indexOf(QLatin1Char('/')));
+    for (const char *s : {"/windows", "/program files", "/program files (x86)", "/programdata", "/users"})
+        if (rest == QLatin1String(s) || (qstrcmp(s, "/users") != 0 && rest.startsWith(QLatin1String(s) + QLatin1Char('/'))))
+            return true;
+    return false;
+#else
+    if (pad == QStringLiteral("/"))
+        return true;
+    // The system's own trees, and the tops under which class folders may lie.
+    for (const char *s : {"/etc", "/usr", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32", "/boot", "/dev", "/proc",
+                          "/sys", "/run", "/root", "/var/lib", "/var/log", "/var/cache", "/var/spool"})
+        if (pad == QLatin1String(s) || pad.startsWith(QLatin1String(s) + QLatin1Char('/')))
+            return true;
+    for (const char *s : {"/var", "/home", "/tmp", "/var/tmp", "/srv", "/mnt", "/media", "/opt"})
+        if (pad == QLatin1String(s))
+            return true;
+    return false;
+#endif
+}
+
+bool Opslag::maakKlasMap(const QString &map, QString *reden)
+{
+    const veilig::Soort soort = veilig::soortVan(map);
+    if (soort == veilig::Soort::Map) {
+#ifdef Q_OS_UNIX
+        // Made by an earlier version without the group's write: its owner puts
+        // that right, for the pupils after it.
+        struct stat boven {};
+        struct stat st {};
+        const int fd = ::open(QFile::encodeName(map).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            if (stat(QFile::encodeName(QFileInfo(map).path()).constData(), &boven) == 0 && fstat(fd, &st) == 0
+                && st.st_uid == geteuid() && (boven.st_mode & S_IWGRP) && !(st.st_mode & S_IWGRP)) {
+                if (st.st_gid != boven.st_gid && fchown(fd, uid_t(-1), boven.st_gid) != 0) {
+                    // Not in that group: the folder keeps this user's.
+                }
+                fchmod(fd, mode_t((st.st_mode & 07777) | (boven.st_mode & (S_IRWXG | S_ISGID))));
+            }
+            ::close(fd);
+        }
+#endif
+        return true;
+    }
+    if (soort != veilig::Soort::Ontbreekt) {
+        *reden = QStringLiteral("%1 is a link or no folder").arg(map);
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    const QByteArray naam = QFile::encodeName(map);
+    const QString bovenPad = QFileInfo(map).path();
+    if (bovenPad != map && veilig::soortVan(bovenPad) == veilig::Soort::Ontbreekt && !maakKlasMap(bovenPad, reden))
+        return false;
+    struct stat boven {};
+    if (stat(QFile::encodeName(bovenPad).constData(), &boven) != 0 || !S_ISDIR(boven.st_mode)) {
+        *reden = QStringLiteral("cannot make the folder %1: the folder above it is missing").arg(map);
+        return false;
+    }
+    if (mkdir(naam.constData(), 0700) != 0 && errno != EEXIST) {
+        *reden = QStringLiteral("cannot make the folder %1: %2").arg(map, qt_error_string(errno));
+        return false;
+    }
+    // Made with no rights for anyone else, then given the class folder's own:
+    // its group, its group's read, write and search, and its set-group bit.
+    const int fd = ::open(naam.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        *reden = QStringLiteral("%1 is a link or no folder").arg(map);
+        return false;
+    }
+    if (fchown(fd, uid_t(-1), boven.st_gid) != 0) {
+        // Not in that group: the folder keeps this user's, as any folder would.
+    }
+    fchmod(fd, mode_t(0755 | (boven.st_mode & (S_IRWXG | S_ISGID))));
+    ::close(fd);
+    return true;
+#else
+    if (!QDir().mkpath(map)) {
+        *reden = QStringLiteral("cannot make the folder %1").arg(map);
+        return false;
+    }
+    return true;
+#endif
+}
+
+void Opslag::deelMetKlas(const QString &bestand)
+{
+#ifdef Q_OS_UNIX
+    struct stat map {};
+    if (stat(QFile::encodeName(QFileInfo(bestand).path()).constData(), &map) != 0)
+        return;
+    const int fd = ::open(QFile::encodeName(bestand).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid()) {
+        if (st.st_gid != map.st_gid && fchown(fd, uid_t(-1), map.st_gid) != 0) {
+            // Not in that group: the file stays this user's own.
+        }
+        if (map.st_mode & S_IWGRP)
+            fchmod(fd, (st.st_mode & 07777) | S_IRGRP | S_IWGRP);
+    }
+    ::close(fd);
+#else
+    Q_UNUSED(bestand);
+#endif
 }

@@ -61,7 +61,11 @@ public:
     // folder is named and that folder can be read (even when this user may not
     // write there).
     QStringList verslagBestanden() const;
-    // Where removal notes lie: <klas>/verwijderd; empty without a class folder.
+    // Where the writer keeps what it could not commit at the end, for the next
+    // start: in the user's own folder, named after verslagBestand().
+    QString wachtBestand() const;
+    // Where removal notes lie: <klas>/verwijderd; empty without a class folder,
+    // and for one that is refused outright (a relative path, a system folder).
     QString verwijderMap() const;
 
     // A file name made from a host name that no host name can turn into a path:
@@ -74,6 +78,19 @@ public:
     // empty one becomes "_leeg". Neither can come out of another name, as '_'
     // is otherwise always followed by two hex digits.
     static QString veiligeNaam(const QString &host);
+
+    // A folder for a class folder (verslagen, verwijderd), made when missing:
+    // with the class folder's group, and its group's rights (write included)
+    // and set-group bit, so that every pupil's login can write in it. False
+    // with the reason when it cannot be made, or is there as a link or no
+    // folder (nothing in a class folder is followed out of it).
+    static bool maakKlasMap(const QString &map, QString *reden);
+    // A file just made in a class folder's folder: the folder's group, and
+    // group write when the folder has it.
+    static void deelMetKlas(const QString &bestand);
+    // A system folder ("/", "/etc", "C:\Windows" and the like), never a class
+    // folder even when it can be written (as root).
+    static bool isSysteemMap(const QString &map);
 
 private:
     Bron m_bron;

@@ -817,6 +817,12 @@ void frmTuimel::imgInstellen_Click()
     instellingen->toon();
 }
 
+void frmTuimel::eigenLijstenBijgewerkt()
+{
+    if (instellingen->isOpen())
+        instellingen->zetEigenLijsten(EigenLijsten());
+}
+
 void frmTuimel::cmdInstellen_Click()
 {
     instellingen->verberg();

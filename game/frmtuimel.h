@@ -38,6 +38,10 @@ public:
     explicit frmTuimel(Omgeving &omgeving, QWidget *ouder = nullptr);
     ~frmTuimel() override;
 
+    // The player's missed words were read anew: an open settings panel offers
+    // them at once.
+    void eigenLijstenBijgewerkt();
+
     // Load step and reset.
     void ZetBeginstand();
     void StopTimers();

@@ -52,8 +52,10 @@ struct Omgeving {
     QStringList woordlijstMappen;
     QString eigenWoordlijstMap;
     // The record of every exercise: hands one over (and returns at once), and
-    // the words a player still has to practise. Either may be empty: nothing
-    // is recorded, no missed words are offered.
+    // the words a player still has to practise, as last read (at once: they are
+    // read on another thread; frmTuimel::eigenLijstenBijgewerkt() is called
+    // when they change). Either may be empty: nothing is recorded, no missed
+    // words are offered.
     std::function<void(const Oefening &)> legVast;
     std::function<QStringList(const QString &speler)> missers;
     // The top ten of what is played now: its file and, for an own list, its

@@ -4,6 +4,7 @@
 #include "logboek.h"
 #include "tekst.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <cmath>
@@ -190,6 +191,50 @@ bool schrijfScoresBestand(const QString &pad, const ScoreTabel &tabel)
 {
     const Beurt beurt(pad);
     return schrijfScoresBestand(pad, tabel, beurt);
+}
+
+bool haalWeg(const QString &pad, const std::function<bool(const QString &naam)> &weg, QString *reden)
+{
+    if (!QFileInfo::exists(pad))
+        return true;
+    const Beurt beurt(pad);
+    if (!beurt.gekregen()) {
+        if (reden)
+            *reden = beurt.reden();
+        return false;
+    }
+    ScoreTabel tabel;
+    if (leesScoresBestand(pad, tabel) != Gelezen::Ja) {
+        if (reden)
+            *reden = QStringLiteral("the top ten cannot be read");
+        return false;
+    }
+    ScoreTabel over{};
+    std::size_t n = 0;
+    for (const ScoreRij &rij : tabel)
+        if (!weg(rij.Naam))
+            over[n++] = rij;
+    if (n == tabel.size())
+        return true;
+    QString waarom;
+    if (bewaren::vervang(pad, schrijfScores(over), beurt, &waarom))
+        return true;
+    if (reden)
+        *reden = waarom;
+    return false;
+}
+
+QStringList topTienBestanden(const QString &scoresBestand)
+{
+    if (scoresBestand.isEmpty())
+        return {};
+    const QFileInfo info(scoresBestand);
+    QStringList bestanden;
+    if (info.isFile())
+        bestanden << scoresBestand;
+    for (const QString &naam : info.dir().entryList({QStringLiteral("scores-*.dat")}, QDir::Files, QDir::Name))
+        bestanden << info.dir().filePath(naam);
+    return bestanden;
 }
 
 void voegScoreIn(ScoreTabel &tabel, const QString &naam, double score, double niveau)

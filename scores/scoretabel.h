@@ -22,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 struct ScoreRij {
     QString Naam;
@@ -69,6 +70,15 @@ using Beurt = bewaren::Beurt;
 bool schrijfScoresBestand(const QString &pad, const ScoreTabel &tabel, const Beurt &beurt);
 // Takes a turn of its own for the one write.
 bool schrijfScoresBestand(const QString &pad, const ScoreTabel &tabel);
+
+// Takes every row whose name `weg` picks out of the top ten at `pad`, within a
+// turn of its own: the rows below move up, the rows freed at the bottom are
+// empty. A missing file has nothing to take out. False with the reason when the
+// file could not be read or written; it is then as it was.
+bool haalWeg(const QString &pad, const std::function<bool(const QString &naam)> &weg, QString *reden = nullptr);
+// The game's top tens beside `scoresBestand`: that file and the own lists'
+// "scores-*.dat", those that exist.
+QStringList topTienBestanden(const QString &scoresBestand);
 
 // Enters the score when it beats row 10; among equal scores the older entry
 // stays above. The name is kept to MaxNaam characters.

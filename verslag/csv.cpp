@@ -2,6 +2,11 @@
 #include "csv.h"
 #include "database.h"
 
+#include <QSqlQuery>
+
+#include <cstdio>
+#include <limits>
+
 namespace verslag {
 
 namespace {
@@ -42,27 +47,149 @@ QString lokaleTijd(const QDateTime &tijd)
 }
 } // namespace
 
+namespace {
+// Local time with its offset, as lokaleTijd writes it, from a stored UTC time
+// "yyyy-MM-ddTHH:mm:ss.zzzZ". The offset is the same all through a quarter of an
+// hour (no zone changes it at another moment); where it is not, or the text is
+// not of that form, Qt works it out.
+class Tijden {
+public:
+    QString lokaal(const QString &opgeslagen)
+    {
+        qint64 ms = 0;
+        if (!ontleed(opgeslagen, ms))
+            return lokaleTijd(tijdUitTekst(opgeslagen));
+        constexpr qint64 kKwartier = 15 * 60 * 1000;
+        const qint64 vak = ms >= 0 ? ms / kKwartier : -((-ms + kKwartier - 1) / kKwartier);
+        if (vak != m_vak) {
+            const int begin = afwijking(vak * kKwartier);
+            m_vak = vak;
+            m_afwijking = begin == afwijking(vak * kKwartier + kKwartier - 1) ? begin : kOnbekend;
+        }
+        if (m_afwijking == kOnbekend)
+            return lokaleTijd(tijdUitTekst(opgeslagen));
+        return schrijf(ms, m_afwijking);
+    }
+
+private:
+    static constexpr int kOnbekend = std::numeric_limits<int>::min();
+
+    static int afwijking(qint64 ms)
+    {
+        return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toLocalTime().offsetFromUtc();
+    }
+
+    static bool cijfers(const QString &t, int van, int n, int &uit)
+    {
+        uit = 0;
+        for (int i = van; i < van + n; ++i) {
+            const char16_t c = t.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            uit = uit * 10 + int(c - u'0');
+        }
+        return true;
+    }
+
+    static bool ontleed(const QString &t, qint64 &ms)
+    {
+        if (t.size() != 24 || t.at(4) != u'-' || t.at(7) != u'-' || t.at(10) != u'T' || t.at(13) != u':'
+            || t.at(16) != u':' || t.at(19) != u'.' || t.at(23) != u'Z')
+            return false;
+        int j, m, d, u, mi, s, z;
+        if (!cijfers(t, 0, 4, j) || !cijfers(t, 5, 2, m) || !cijfers(t, 8, 2, d) || !cijfers(t, 11, 2, u)
+            || !cijfers(t, 14, 2, mi) || !cijfers(t, 17, 2, s) || !cijfers(t, 20, 3, z))
+            return false;
+        const QDate dag(j, m, d);
+        if (j < 1000 || !dag.isValid() || u > 23 || mi > 59 || s > 59)
+            return false;
+        ms = (dag.toJulianDay() - 2440588) * 86400000LL + u * 3600000LL + mi * 60000LL + s * 1000LL + z;
+        return true;
+    }
+
+    static QString schrijf(qint64 ms, int afwijking)
+    {
+        const qint64 lokaal = ms + qint64(afwijking) * 1000;
+        qint64 dagen = lokaal / 86400000LL;
+        qint64 rest = lokaal % 86400000LL;
+        if (rest < 0) {
+            rest += 86400000LL;
+            --dagen;
+        }
+        const QDate dag = QDate::fromJulianDay(dagen + 2440588);
+        if (dag.year() < 1000 || dag.year() > 9999)
+            return lokaleTijd(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC));
+        char buf[40];
+        const int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", dag.year(), dag.month(),
+                                    dag.day(), int(rest / 3600000), int(rest / 60000 % 60), int(rest / 1000 % 60),
+                                    int(rest % 1000));
+        QString uit = QString::fromLatin1(buf, n);
+        if (afwijking == 0)
+            return uit + QLatin1Char('Z');
+        const int a = afwijking < 0 ? -afwijking : afwijking;
+        std::snprintf(buf, sizeof buf, "%c%02d:%02d", afwijking < 0 ? '-' : '+', a / 3600, a / 60 % 60);
+        return uit + QLatin1String(buf);
+    }
+
+    qint64 m_vak = std::numeric_limits<qint64>::min();
+    int m_afwijking = kOnbekend;
+};
+} // namespace
+
+QByteArray csvRegel(const QSqlQuery &q)
+{
+    static thread_local Tijden tijden;
+    static thread_local std::pair<QString, QString> begin; // a series' start, stored and local
+    const QString reeksBegin = q.value(10).toString();
+    if (reeksBegin != begin.first)
+        begin = {reeksBegin, tijden.lokaal(reeksBegin)};
+    const QStringList velden{
+        tijden.lokaal(q.value(0).toString()),
+        tekstVeld(q.value(1).toString()),
+        tekstVeld(q.value(2).toString()),
+        tekstVeld(q.value(3).toString()),
+        tekstVeld(q.value(4).toString()),
+        tekstVeld(oordeelTekst(oordeelUitTekst(q.value(5).toString()).value_or(Oordeel::Fout))),
+        QString::number(qBound<qint64>(0, q.value(6).toLongLong(), kLangsteDuurMs)),
+        QString::number(qBound(0, q.value(7).toInt(), 1000000)),
+        q.value(8).toInt() != 0 ? QStringLiteral("ja") : QStringLiteral("nee"),
+        tekstVeld(q.value(9).toString()),
+        begin.second,
+        tekstVeld(q.value(11).toString()),
+    };
+    return (velden.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+}
+
+QByteArray csvKop()
+{
+    return kBom + (kKoppen.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+}
+
+QByteArray csvRegel(const Oefening &o)
+{
+    const QStringList velden{
+        lokaleTijd(o.tijd),
+        tekstVeld(o.speler),
+        tekstVeld(o.lijst),
+        tekstVeld(o.woord),
+        tekstVeld(o.antwoord),
+            tekstVeld(oordeelTekst(o.oordeel)),
+        QString::number(o.duurMs),
+        QString::number(o.toetsen),
+        o.snel ? QStringLiteral("ja") : QStringLiteral("nee"),
+        tekstVeld(o.reeks),
+        lokaleTijd(o.reeksBegin),
+        tekstVeld(o.computer),
+    };
+    return (velden.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+}
+
 QByteArray naarCsv(const QList<Oefening> &oefeningen)
 {
-    QString tekst = kKoppen.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    for (const Oefening &o : oefeningen) {
-        const QStringList velden{
-            lokaleTijd(o.tijd),
-            tekstVeld(o.speler),
-            tekstVeld(o.lijst),
-            tekstVeld(o.woord),
-            tekstVeld(o.antwoord),
-            tekstVeld(oordeelTekst(o.oordeel)),
-            QString::number(o.duurMs),
-            QString::number(o.toetsen),
-            o.snel ? QStringLiteral("ja") : QStringLiteral("nee"),
-            tekstVeld(o.reeks),
-            lokaleTijd(o.reeksBegin),
-            tekstVeld(o.computer),
-        };
-        tekst += velden.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    }
-    return kBom + tekst.toUtf8();
+    QByteArray uit = csvKop();
+    for (const Oefening &o : oefeningen)
+        uit += csvRegel(o);
+    return uit;
 }
 
 std::optional<QList<QStringList>> csvVelden(const QByteArray &csv)

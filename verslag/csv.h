@@ -24,9 +24,20 @@
 
 #include <optional>
 
+class QSqlQuery;
+
 namespace verslag {
 
 QByteArray naarCsv(const QList<Oefening> &oefeningen);
+// The same in pieces, for a file written as it is read: the byte order mark
+// and header line, then one line an exercise.
+QByteArray csvKop();
+QByteArray csvRegel(const Oefening &o);
+// The line of a row selected with oefeningLeesKolommen(), byte for byte as
+// csvRegel of the exercise leesOefening makes of it, without making it: the
+// stored times are turned into local ones with the offset of each quarter of an
+// hour worked out once.
+QByteArray csvRegel(const QSqlQuery &rij);
 
 // The exercises of a file naarCsv wrote; nothing, with the reason, for
 // anything else.

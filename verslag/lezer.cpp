@@ -2,36 +2,64 @@
 #include "lezer.h"
 
 #include "database.h"
+#include "eigenlijst.h"
 #include "logboek.h"
 #include "opslag.h"
+#include "veiligbestand.h"
 
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
+#include <QTemporaryDir>
+
+#include <QtNumeric>
 
 #include <algorithm>
+#include <limits>
 #include <functional>
+#include <queue>
 
 namespace {
 
+// Adds without overflowing: a file may claim anything, and enough of it would
+// run past what 64 bits hold.
+qint64 plus(qint64 a, qint64 b)
+{
+    qint64 uit = 0;
+    return qAddOverflow(a, b, &uit) ? std::numeric_limits<qint64>::max() : uit;
+}
+
 // The sums every figure is made of.
 struct Som {
-    int oefeningen = 0;
-    int goed = 0;
+    qint64 oefeningen = 0;
+    qint64 goed = 0;
     qint64 letters = 0;
     qint64 goedMs = 0;
 
-    void tel(const Oefening &o)
+    // A series' summary row, each value bounded as one series can hold it.
+    void tel(const QSqlQuery &q, int eerste)
     {
-        ++oefeningen;
-        if (o.oordeel == Oordeel::Goed) {
-            ++goed;
-            letters += verslag::letters(o.woord);
-            goedMs += o.duurMs;
-        }
+        constexpr qint64 kHoogstensPerReeks = 1000000;
+        const qint64 n = qBound<qint64>(0, q.value(eerste).toLongLong(), kHoogstensPerReeks);
+        const qint64 g = qBound<qint64>(0, q.value(eerste + 1).toLongLong(), n);
+        oefeningen = plus(oefeningen, n);
+        goed = plus(goed, g);
+        letters = plus(letters, qBound<qint64>(0, q.value(eerste + 2).toLongLong(), g * verslag::kLangsteTekst));
+        goedMs = plus(goedMs, qBound<qint64>(0, q.value(eerste + 3).toLongLong(), g * verslag::kLangsteDuurMs));
     }
-    double aandeelGoed() const { return oefeningen ? double(goed) / oefeningen : 0.0; }
+    double aandeelGoed() const { return oefeningen ? double(goed) / double(oefeningen) : 0.0; }
     double lettersPerMinuut() const { return goedMs > 0 ? double(letters) * 60000.0 / double(goedMs) : 0.0; }
 };
+
+int alsInt(qint64 n)
+{
+    return int(qMin<qint64>(n, std::numeric_limits<int>::max()));
+}
 
 bool opTaal(const QString &a, const QString &b)
 {
@@ -39,56 +67,143 @@ bool opTaal(const QString &a, const QString &b)
     return c != 0 ? c < 0 : a < b;
 }
 
+// A copy big enough for any real class's file; a larger one is not copied.
+constexpr qint64 kGrootsteKopie = 1LL << 30;
+
 } // namespace
+
+namespace verslag {
+std::pair<QString, QVariantList> spelerIs(const QString &speler, const QString &kolom)
+{
+    if (speler.size() < kLangsteNaam)
+        return {QStringLiteral(" AND %1 = ?").arg(kolom), {tekstWaarde(speler)}};
+    return {QStringLiteral(" AND substr(%1, 1, %2) = ?").arg(kolom).arg(kLangsteNaam),
+            {tekstWaarde(speler.left(kLangsteNaam))}};
+}
+} // namespace verslag
 
 struct Lezer::Bestand {
     QString pad;
     std::unique_ptr<verslag::Verbinding> v;
+    int versie = 0;
     QString bron;
-    // Leaves out what removal notes removed; its values are bound first.
+    QString reeksen;
+    // Leaves out what removal notes removed; its values are bound first. The
+    // series' filter does the same for the summary of a series.
     QString filter;
+    QString reeksFilter;
     QVariantList filterWaarden;
+    // A private copy with its hot journal rolled back, when the file had one.
+    std::unique_ptr<QTemporaryDir> kopie;
 };
 
-Lezer::Lezer(const QStringList &bestanden, QList<Verwijdering> verwijderingen)
+namespace {
+// A file another computer left in the middle of a commit: copied with its
+// journal to a folder of this reader's own, where opening it for writing rolls
+// the journal back. The original is never written.
+std::unique_ptr<QTemporaryDir> kopieMetJournaal(const QString &pad, QString *kopiePad, QString *reden)
+{
+    auto map = std::make_unique<QTemporaryDir>();
+    if (!map->isValid()) {
+        *reden = QStringLiteral("no folder for a copy: %1").arg(map->errorString());
+        return nullptr;
+    }
+    *kopiePad = map->filePath(QStringLiteral("kopie.sqlite"));
+    for (const QString &bij : {QString(), QStringLiteral("-journal")}) {
+        const QString van = pad + bij;
+        if (veilig::soortVan(van) != veilig::Soort::Bestand || QFileInfo(van).size() > kGrootsteKopie
+            || !QFile::copy(van, *kopiePad + bij)) {
+            *reden = QStringLiteral("it has a hot journal and cannot be copied to read what was committed");
+            return nullptr;
+        }
+    }
+    return map;
+}
+} // namespace
+
+Lezer::Lezer(const QStringList &bestanden, QList<Verwijdering> verwijderingen, LeesKeuze keuze)
 {
     for (const QString &pad : bestanden) {
+        if (keuze.stop && keuze.stop->load())
+            break;
         auto b = std::make_unique<Bestand>();
         b->pad = pad;
-        b->v = std::make_unique<verslag::Verbinding>(pad, verslag::Verbinding::Soort::Lezen, 2000);
-        if (!b->v->open()) {
-            qCWarning(lcVerslag).noquote() << "Records skipped, the database cannot be opened:" << pad << "-"
-                                           << b->v->reden();
+        const auto overslaan = [&](const QString &waarom, const QString &reden) {
+            qCWarning(lcVerslag).noquote() << "Records skipped," << waarom + QLatin1Char(':') << pad << "-" << reden;
+            m_nietGelezen << NietGelezen{pad, reden};
+        };
+        if (const veilig::Soort s = veilig::soortVan(pad); s != veilig::Soort::Bestand) {
+            overslaan(QStringLiteral("the database cannot be opened"), veilig::waaromNiet(s));
             continue;
         }
-        const int versie = verslag::schemaVersie(*b->v);
+        b->v = std::make_unique<verslag::Verbinding>(pad, verslag::Verbinding::Soort::Lezen, keuze.wachtMs);
+        b->v->zetGrens(kLeesGrensMs);
+        if (!b->v->open()) {
+            overslaan(QStringLiteral("the database cannot be opened"), b->v->reden());
+            continue;
+        }
+        // A class of thirty files open at once: each reads its pages once, so a
+        // small cache each.
+        b->v->voerUit(QStringLiteral("PRAGMA cache_size = -512"));
+        int versie = verslag::schemaVersie(*b->v);
+        if (versie < 0 && verslag::sqliteCode(b->v->fout()) == verslag::kReadOnly) {
+            // A hot journal: only a writer may roll it back.
+            QString kopiePad;
+            QString reden;
+            b->kopie = kopieMetJournaal(pad, &kopiePad, &reden);
+            if (!b->kopie) {
+                overslaan(QStringLiteral("the database cannot be read"), reden);
+                continue;
+            }
+            b->v = std::make_unique<verslag::Verbinding>(kopiePad, verslag::Verbinding::Soort::Schrijven, keuze.wachtMs);
+            b->v->zetGrens(kLeesGrensMs);
+            versie = b->v->open() ? verslag::schemaVersie(*b->v) : -1;
+        }
         if (versie < 0) {
-            qCWarning(lcVerslag).noquote() << "Records skipped, the database cannot be read:" << pad << "-"
-                                           << b->v->reden();
+            overslaan(QStringLiteral("the database cannot be read"), b->v->reden());
+            continue;
+        }
+        QString reden;
+        if (!verslag::schemaIsVanOns(*b->v, versie, &reden)) {
+            overslaan(QStringLiteral("the database is not one of the game's own"), reden);
             continue;
         }
         // A file begun but never given its table holds nothing yet.
         if (versie == 0)
             continue;
+        b->versie = versie;
         b->bron = verslag::oefeningBron(versie);
-        if (!b->v->voerUit(QStringLiteral("SELECT ") + verslag::oefeningKolommen() + QStringLiteral(" FROM ") + b->bron
-                           + QStringLiteral(" LIMIT 0"))) {
-            qCWarning(lcVerslag).noquote() << "Records skipped, the database has a layout this version cannot read:"
-                                           << pad << "- layout" << versie << "-" << b->v->reden();
+        b->reeksen = verslag::reeksBron(versie);
+        if (!b->v->voerUit(QStringLiteral("SELECT ") + verslag::oefeningLeesKolommen() + QStringLiteral(" FROM ")
+                           + b->bron + QStringLiteral(" LIMIT 0"))) {
+            overslaan(QStringLiteral("the database has a layout this version cannot read"),
+                      QStringLiteral("layout %1 - %2").arg(versie).arg(b->v->reden()));
             continue;
         }
         verslag::Verwijderd weg;
         verslag::verwijderdeSpelers(*b->v, b->bron, verwijderingen, weg);
-        for (const auto &[speler, tot] : weg) {
+        // A note this file's own computer has applied already removed what it
+        // removes; what is left was played after it.
+        QSet<QString> toegepast;
+        if (versie >= 3) {
+            QSqlQuery q;
+            if (b->v->voerUit(QStringLiteral("SELECT notitie FROM verwijdering"), {}, &q))
+                while (q.next())
+                    toegepast << q.value(0).toString();
+        }
+        for (const auto &w : weg) {
+            if (toegepast.contains(w.notitie))
+                continue;
             b->filter += QStringLiteral(" AND NOT (speler = ? AND tijd <= ?)");
-            b->filterWaarden << verslag::tekstWaarde(speler) << verslag::tijdTekst(tot);
+            b->reeksFilter += QStringLiteral(" AND NOT (speler = ? AND begin <= ?)");
+            b->filterWaarden << verslag::tekstWaarde(w.speler) << verslag::tijdTekst(w.tot);
         }
         m_bestanden.push_back(std::move(b));
     }
 }
 
-Lezer::Lezer(const Opslag &opslag)
-    : Lezer(opslag.verslagBestanden(), verslag::leesVerwijderingen(opslag.verwijderMap()))
+Lezer::Lezer(const Opslag &opslag, LeesKeuze keuze)
+    : Lezer(opslag.verslagBestanden(), verslag::leesVerwijderingen(opslag.verwijderMap()), keuze)
 {
 }
 
@@ -98,31 +213,56 @@ QStringList Lezer::gelezen() const
 {
     QStringList paden;
     for (const auto &b : m_bestanden)
-        paden << b->pad;
+        if (std::none_of(m_nietGelezen.cbegin(), m_nietGelezen.cend(),
+                         [&](const NietGelezen &n) { return n.bestand == b->pad; }))
+            paden << b->pad;
     return paden;
 }
 
-void Lezer::overAlle(const QString &kolommen, const QString &voorwaarde, const QVariantList &waarden,
+QList<NietGelezen> Lezer::nietGelezen() const
+{
+    return m_nietGelezen;
+}
+
+void Lezer::breekAf()
+{
+    for (const auto &b : m_bestanden)
+        b->v->breekAf();
+}
+
+void Lezer::nietGelezen(const Bestand &b, const QString &reden) const
+{
+    qCWarning(lcVerslag).noquote() << "Records skipped, the database cannot be read:" << b.pad << "-" << reden;
+    for (const NietGelezen &n : m_nietGelezen)
+        if (n.bestand == b.pad)
+            return;
+    m_nietGelezen << NietGelezen{b.pad, reden};
+}
+
+void Lezer::overAlle(Bron bron, const QString &kolommen, const QString &voorwaarde, const QVariantList &waarden,
                      const QString &staart, const std::function<void(const QSqlQuery &)> &perRij) const
 {
     for (const auto &b : m_bestanden) {
-        const QString sql = QStringLiteral("SELECT ") + kolommen + QStringLiteral(" FROM ") + b->bron
-                            + QStringLiteral(" WHERE 1") + b->filter + voorwaarde + staart;
+        const bool reeksen = bron == Bron::Reeksen;
+        const QString sql = QStringLiteral("SELECT ") + kolommen + QStringLiteral(" FROM ")
+                            + (reeksen ? b->reeksen : b->bron) + QStringLiteral(" WHERE 1")
+                            + (reeksen ? b->reeksFilter : b->filter) + voorwaarde + staart;
         QSqlQuery q;
         if (!b->v->voerUit(sql, b->filterWaarden + waarden, &q)) {
-            qCWarning(lcVerslag).noquote() << "Records skipped, the database cannot be read:" << b->pad << "-"
-                                           << b->v->reden();
+            nietGelezen(*b, b->v->reden());
             continue;
         }
         while (q.next())
             perRij(q);
+        if (q.lastError().isValid())
+            nietGelezen(*b, verslag::redenVan(q.lastError()));
     }
 }
 
 QList<Oefening> Lezer::laad(const QString &voorwaarde, const QVariantList &waarden) const
 {
     QList<Oefening> lijst;
-    overAlle(verslag::oefeningKolommen(), voorwaarde, waarden, QStringLiteral(" ORDER BY tijd, id"),
+    overAlle(Bron::Oefeningen, verslag::oefeningLeesKolommen(), voorwaarde, waarden, QStringLiteral(" ORDER BY tijd, id"),
              [&](const QSqlQuery &q) { lijst << verslag::leesOefening(q); });
     std::stable_sort(lijst.begin(), lijst.end(),
                      [](const Oefening &a, const Oefening &b) { return a.tijd < b.tijd; });
@@ -131,15 +271,82 @@ QList<Oefening> Lezer::laad(const QString &voorwaarde, const QVariantList &waard
 
 QList<Oefening> Lezer::oefeningen(const std::optional<QString> &speler) const
 {
-    if (speler)
-        return laad(QStringLiteral(" AND speler = ?"), {verslag::tekstWaarde(*speler)});
+    if (speler) {
+        const auto [voorwaarde, waarden] = verslag::spelerIs(*speler);
+        return laad(voorwaarde, waarden);
+    }
     return laad({}, {});
+}
+
+bool Lezer::elkeOefening(const std::function<bool(const Oefening &)> &perRij) const
+{
+    return elkeRij([&](const QSqlQuery &q) { return perRij(verslag::leesOefening(q)); });
+}
+
+bool Lezer::elkeRij(const std::function<bool(const QSqlQuery &)> &perRij) const
+{
+    struct Stroom {
+        Bestand *b;
+        std::unique_ptr<QSqlQuery> q;
+        QString tijd; // of the row the query stands on, as stored: text order is time order
+    };
+    std::vector<Stroom> stromen;
+    bool heel = true;
+    const auto volgende = [&](Stroom &s) {
+        if (s.q->next()) {
+            s.b->v->verleng();
+            s.tijd = s.q->value(0).toString();
+            return true;
+        }
+        if (s.q->lastError().isValid()) {
+            nietGelezen(*s.b, verslag::redenVan(s.q->lastError()));
+            heel = false;
+        }
+        return false;
+    };
+    for (const auto &b : m_bestanden) {
+        Stroom s{b.get(), std::make_unique<QSqlQuery>(), {}};
+        if (!b->v->voerUit(QStringLiteral("SELECT ") + verslag::oefeningLeesKolommen() + QStringLiteral(" FROM ")
+                               + b->bron + QStringLiteral(" WHERE 1") + b->filter + QStringLiteral(" ORDER BY tijd, id"),
+                           b->filterWaarden, s.q.get())) {
+            nietGelezen(*b, b->v->reden());
+            heel = false;
+            continue;
+        }
+        if (volgende(s))
+            stromen.push_back(std::move(s));
+    }
+    // The earliest head of all files first; files in their order on a tie.
+    const auto later = [&](std::size_t a, std::size_t b) {
+        return stromen[a].tijd != stromen[b].tijd ? stromen[a].tijd > stromen[b].tijd : a > b;
+    };
+    std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> rij(later);
+    for (std::size_t i = 0; i < stromen.size(); ++i)
+        rij.push(i);
+    while (!rij.empty()) {
+        const std::size_t i = rij.top();
+        rij.pop();
+        if (!perRij(*stromen[i].q))
+            return false;
+        if (volgende(stromen[i]))
+            rij.push(i);
+    }
+    return heel;
+}
+
+qint64 Lezer::aantalOefeningen() const
+{
+    qint64 n = 0;
+    overAlle(Bron::Oefeningen, QStringLiteral("count(*)"), {}, {}, {},
+             [&](const QSqlQuery &q) { n = plus(n, qMax<qint64>(0, q.value(0).toLongLong())); });
+    return n;
 }
 
 QStringList Lezer::spelers() const
 {
     QSet<QString> namen;
-    overAlle(QStringLiteral("DISTINCT speler"), {}, {}, {}, [&](const QSqlQuery &q) { namen << q.value(0).toString(); });
+    overAlle(Bron::Reeksen, QStringLiteral("DISTINCT substr(speler, 1, %1)").arg(verslag::kLangsteNaam), {}, {}, {},
+             [&](const QSqlQuery &q) { namen << q.value(0).toString(); });
     QStringList lijst(namen.begin(), namen.end());
     std::sort(lijst.begin(), lijst.end(), opTaal);
     return lijst;
@@ -150,18 +357,25 @@ QList<ReeksCijfers> Lezer::reeksen(const QString &speler) const
     QList<ReeksCijfers> lijst;
     QHash<QString, qsizetype> plaats;
     QList<Som> sommen;
-    for (const Oefening &o : oefeningen(speler)) {
-        auto it = plaats.constFind(o.reeks);
-        if (it == plaats.constEnd()) {
-            it = plaats.insert(o.reeks, lijst.size());
-            lijst << ReeksCijfers{o.reeks, o.reeksBegin, o.lijst, o.computer, o.snel};
-            sommen << Som{};
-        }
-        sommen[*it].tel(o);
-    }
+    const auto [voorwaarde, waarden] = verslag::spelerIs(speler);
+    overAlle(Bron::Reeksen,
+             QStringLiteral("substr(reeks, 1, %1), substr(begin, 1, 40), substr(lijst, 1, %1), substr(computer, 1, %1),"
+                            " snel, oefeningen, goed, letters, goed_ms")
+                 .arg(verslag::kLangsteTekst),
+             voorwaarde, waarden, {}, [&](const QSqlQuery &q) {
+                 const QString reeks = q.value(0).toString();
+                 auto it = plaats.constFind(reeks);
+                 if (it == plaats.constEnd()) {
+                     it = plaats.insert(reeks, lijst.size());
+                     lijst << ReeksCijfers{reeks, verslag::tijdUitTekst(q.value(1).toString()), q.value(2).toString(),
+                                           q.value(3).toString(), q.value(4).toInt() != 0};
+                     sommen << Som{};
+                 }
+                 sommen[*it].tel(q, 5);
+             });
     for (qsizetype i = 0; i < lijst.size(); ++i) {
-        lijst[i].oefeningen = sommen[i].oefeningen;
-        lijst[i].goed = sommen[i].goed;
+        lijst[i].oefeningen = alsInt(sommen[i].oefeningen);
+        lijst[i].goed = alsInt(sommen[i].goed);
         lijst[i].aandeelGoed = sommen[i].aandeelGoed();
         lijst[i].lettersPerMinuut = sommen[i].lettersPerMinuut();
     }
@@ -172,15 +386,23 @@ QList<ReeksCijfers> Lezer::reeksen(const QString &speler) const
 
 QList<WoordTelling> Lezer::meestGemist(const std::optional<QString> &speler, int hoogstens) const
 {
-    QHash<QString, int> tellingen;
-    const QString voorwaarde =
-        QStringLiteral(" AND oordeel <> 'goed'") + (speler ? QStringLiteral(" AND speler = ?") : QString());
-    overAlle(QStringLiteral("woord, count(*)"), voorwaarde, speler ? QVariantList{verslag::tekstWaarde(*speler)} : QVariantList{},
-             QStringLiteral(" GROUP BY woord"),
-             [&](const QSqlQuery &q) { tellingen[q.value(0).toString()] += q.value(1).toInt(); });
+    QHash<QString, qint64> tellingen;
+    QString voorwaarde = QStringLiteral(" AND oordeel <> 'goed'");
+    QVariantList waarden;
+    if (speler) {
+        const auto [v, w] = verslag::spelerIs(*speler);
+        voorwaarde += v;
+        waarden = w;
+    }
+    overAlle(Bron::Oefeningen, QStringLiteral("substr(woord, 1, %1), count(*)").arg(verslag::kLangsteTekst), voorwaarde,
+             waarden, QStringLiteral(" GROUP BY 1"),
+             [&](const QSqlQuery &q) {
+                 qint64 &t = tellingen[q.value(0).toString()];
+                 t = plus(t, qMax<qint64>(0, q.value(1).toLongLong()));
+             });
     QList<WoordTelling> lijst;
     for (auto it = tellingen.cbegin(); it != tellingen.cend(); ++it)
-        lijst << WoordTelling{it.key(), it.value()};
+        lijst << WoordTelling{it.key(), alsInt(it.value())};
     std::sort(lijst.begin(), lijst.end(), [](const WoordTelling &a, const WoordTelling &b) {
         return a.aantal != b.aantal ? a.aantal > b.aantal : opTaal(a.woord, b.woord);
     });
@@ -191,17 +413,21 @@ QList<WoordTelling> Lezer::meestGemist(const std::optional<QString> &speler, int
 
 QList<LijstTelling> Lezer::lijsten(const std::optional<QString> &speler) const
 {
-    QHash<QString, LijstTelling> tellingen;
-    overAlle(QStringLiteral("lijst, count(DISTINCT reeks), count(*)"),
-             speler ? QStringLiteral(" AND speler = ?") : QString(), speler ? QVariantList{verslag::tekstWaarde(*speler)} : QVariantList{},
-             QStringLiteral(" GROUP BY lijst"), [&](const QSqlQuery &q) {
-                 LijstTelling &t = tellingen[q.value(0).toString()];
-                 t.lijst = q.value(0).toString();
+    QHash<QString, std::pair<qint64, qint64>> tellingen;
+    QString voorwaarde;
+    QVariantList waarden;
+    if (speler)
+        std::tie(voorwaarde, waarden) = verslag::spelerIs(*speler);
+    overAlle(Bron::Reeksen, QStringLiteral("substr(lijst, 1, %1), count(*), sum(oefeningen)").arg(verslag::kLangsteTekst),
+             voorwaarde, waarden, QStringLiteral(" GROUP BY 1"), [&](const QSqlQuery &q) {
+                 auto &t = tellingen[q.value(0).toString()];
                  // A series is recorded by one computer, so the files' counts add up.
-                 t.reeksen += q.value(1).toInt();
-                 t.oefeningen += q.value(2).toInt();
+                 t.first = plus(t.first, qMax<qint64>(0, q.value(1).toLongLong()));
+                 t.second = plus(t.second, qMax<qint64>(0, q.value(2).toLongLong()));
              });
-    QList<LijstTelling> lijst = tellingen.values();
+    QList<LijstTelling> lijst;
+    for (auto it = tellingen.cbegin(); it != tellingen.cend(); ++it)
+        lijst << LijstTelling{it.key(), alsInt(it->first), alsInt(it->second)};
     std::sort(lijst.begin(), lijst.end(), [](const LijstTelling &a, const LijstTelling &b) {
         if (a.reeksen != b.reeksen)
             return a.reeksen > b.reeksen;
@@ -222,20 +448,23 @@ QList<GroepsRij> Lezer::groep(QDate vandaag) const
                                verslag::tijdTekst(volgendeMaandag.addDays(1).startOfDay())};
     struct Week {
         Som som;
-        QSet<QString> reeksen;
+        qint64 reeksen = 0;
     };
     QHash<QString, std::pair<Week, Week>> perSpeler;
-    for (const Oefening &o : laad(QStringLiteral(" AND reeks_begin >= ? AND reeks_begin < ?"), grenzen)) {
-        const QDate dag = o.reeksBegin.toLocalTime().date();
-        if (dag < vorigeMaandag || dag >= volgendeMaandag)
-            continue;
-        auto &weken = perSpeler[o.speler];
-        Week &w = dag >= maandag ? weken.first : weken.second;
-        w.som.tel(o);
-        w.reeksen << o.reeks;
-    }
+    overAlle(Bron::Reeksen,
+             QStringLiteral("substr(speler, 1, %1), substr(begin, 1, 40), oefeningen, goed, letters, goed_ms")
+                 .arg(verslag::kLangsteNaam),
+             QStringLiteral(" AND begin >= ? AND begin < ?"), grenzen, {}, [&](const QSqlQuery &q) {
+                 const QDate dag = verslag::tijdUitTekst(q.value(1).toString()).date();
+                 if (dag < vorigeMaandag || dag >= volgendeMaandag)
+                     return;
+                 auto &weken = perSpeler[q.value(0).toString()];
+                 Week &w = dag >= maandag ? weken.first : weken.second;
+                 w.som.tel(q, 2);
+                 ++w.reeksen;
+             });
     const auto cijfers = [](const Week &w) {
-        return WeekCijfers{int(w.reeksen.size()), w.som.oefeningen, w.som.goed, w.som.aandeelGoed(),
+        return WeekCijfers{alsInt(w.reeksen), alsInt(w.som.oefeningen), alsInt(w.som.goed), w.som.aandeelGoed(),
                            w.som.lettersPerMinuut()};
     };
     QList<GroepsRij> rijen;
@@ -248,7 +477,59 @@ QList<GroepsRij> Lezer::groep(QDate vandaag) const
 
 QStringList Lezer::nogTeOefenen(const QString &speler) const
 {
-    return nogTeOefenen(oefeningen(speler));
+    const auto [wie, wieWaarden] = verslag::spelerIs(speler);
+    // The last miss of each word over every file: the one in the latest series,
+    // the latest in it. Stored times have one length, so text order is time order.
+    struct Mis {
+        QString reeksBegin;
+        QString tijd;
+    };
+    QHash<QString, Mis> laatsteMis;
+    overAlle(Bron::Oefeningen, QStringLiteral("woord, max(reeks_begin || ' ' || tijd)"),
+             QStringLiteral(" AND oordeel <> 'goed' AND length(woord) <= %1").arg(verslag::kLangsteTekst) + wie,
+             wieWaarden, QStringLiteral(" GROUP BY woord"), [&](const QSqlQuery &q) {
+                 const QString woord = q.value(0).toString();
+                 // A word the game cannot play is no word to practise.
+                 if (!eigenlijst::waaromGeenWoord(woord).isEmpty())
+                     return;
+                 const QString wanneer = q.value(1).toString();
+                 const qsizetype spatie = wanneer.indexOf(QLatin1Char(' '));
+                 const Mis m{wanneer.left(spatie), wanneer.mid(spatie + 1)};
+                 auto it = laatsteMis.find(woord);
+                 if (it == laatsteMis.end())
+                     laatsteMis.insert(woord, m);
+                 else if (std::pair(m.reeksBegin, m.tijd) > std::pair(it->reeksBegin, it->tijd))
+                     *it = m;
+             });
+    if (laatsteMis.isEmpty())
+        return {};
+    // Per missed word, the later series in which it was typed right; a series
+    // lies in one file, so the files' counts add up.
+    QJsonObject gemist;
+    for (auto it = laatsteMis.cbegin(); it != laatsteMis.cend(); ++it)
+        gemist.insert(it.key(), it->reeksBegin);
+    const QString json = QString::fromUtf8(QJsonDocument(gemist).toJson(QJsonDocument::Compact));
+    QHash<QString, qint64> laterGoed;
+    overAlle(Bron::Oefeningen, QStringLiteral("woord, count(DISTINCT reeks)"),
+             QStringLiteral(" AND oordeel = 'goed'") + wie
+                 + QStringLiteral(" AND woord IN (SELECT key FROM json_each(?))"
+                                  " AND reeks_begin > (SELECT m.value FROM json_each(?) AS m WHERE m.key = woord)"),
+             wieWaarden + QVariantList{json, json}, QStringLiteral(" GROUP BY woord"),
+             [&](const QSqlQuery &q) {
+                 qint64 &t = laterGoed[q.value(0).toString()];
+                 t = plus(t, qMax<qint64>(0, q.value(1).toLongLong()));
+             });
+    QList<std::pair<QString, QString>> nog;
+    for (auto it = laatsteMis.cbegin(); it != laatsteMis.cend(); ++it)
+        if (laterGoed.value(it.key()) < 2)
+            nog << std::pair(it.key(), it->tijd);
+    std::sort(nog.begin(), nog.end(), [](const auto &a, const auto &b) {
+        return a.second != b.second ? a.second > b.second : opTaal(a.first, b.first);
+    });
+    QStringList woorden;
+    for (const auto &[woord, tijd] : nog)
+        woorden << woord;
+    return woorden;
 }
 
 QStringList Lezer::nogTeOefenen(const QList<Oefening> &vanSpeler)
@@ -260,7 +541,7 @@ QStringList Lezer::nogTeOefenen(const QList<Oefening> &vanSpeler)
     };
     QHash<QString, Mis> laatsteMis;
     for (const Oefening &o : vanSpeler) {
-        if (o.oordeel == Oordeel::Goed)
+        if (o.oordeel == Oordeel::Goed || !eigenlijst::waaromGeenWoord(o.woord).isEmpty())
             continue;
         auto it = laatsteMis.find(o.woord);
         if (it == laatsteMis.end())

@@ -2,9 +2,22 @@
 #pragma once
 // Reads the records for the grown-ups: over a list of database files, every one
 // opened read-only (it is never written, and never created). A file that cannot
-// be read, or is not one of ours, is skipped with a warning. A file of the first
-// layout is read as it is (a game elsewhere may still write it); one of a newer
-// layout is read as far as its columns are those of today's.
+// be read, or is not one of ours, is skipped with a warning and named in
+// nietGelezen() with the reason. A file of the first layout is read as it is (a
+// game elsewhere may still write it); one of a newer layout is read as far as
+// its columns are those of today's and it holds nothing but tables and indexes.
+//
+// A class folder holds what anyone put there, so: no link is followed and
+// nothing but a regular file is opened; a file whose layout is not exactly the
+// game's own (a trigger, a view in place of a table, extra objects) is not read;
+// every statement stops after kLeesGrensMs; a file another computer left with a
+// hot journal (killed in a commit) is read from a private copy with the journal
+// rolled back, so what was committed shows. Values are bounded as they are read:
+// a name to kLangsteNaam characters (so the window shows it cut), words, lists
+// and the like to kLangsteTekst, a duration to kLangsteDuurMs.
+//
+// The figures are summed by SQLite, from layout 3 on from each file's summary of
+// its series: no call loads every exercise, except oefeningen() itself.
 //
 // Removal notes are honoured: a removed player's exercises up to the moment of
 // the removal are left out everywhere, also in files their own computer has not
@@ -29,6 +42,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -79,17 +93,49 @@ struct GroepsRij {
     WeekCijfers vorigeWeek;
 };
 
+// A file that could not be read, and why (in the database's words).
+struct NietGelezen {
+    QString bestand;
+    QString reden;
+    friend bool operator==(const NietGelezen &, const NietGelezen &) = default;
+};
+
+// How a Lezer waits: for another connection's lock (a computer committing now
+// takes milliseconds), and whether it is to stop between files.
+struct LeesKeuze {
+    int wachtMs = 1000;
+    // Looked at before each file is opened: set, the rest are left out.
+    const std::atomic<bool> *stop = nullptr;
+};
+
 class Lezer {
 public:
-    explicit Lezer(const QStringList &bestanden, QList<Verwijdering> verwijderingen = {});
+    // How long one statement on one file may take.
+    static constexpr int kLeesGrensMs = 5000;
+
+    explicit Lezer(const QStringList &bestanden, QList<Verwijdering> verwijderingen = {}, LeesKeuze keuze = {});
     // Every database the Opslag names, with the class folder's removal notes.
-    explicit Lezer(const Opslag &opslag);
+    explicit Lezer(const Opslag &opslag, LeesKeuze keuze = {});
     ~Lezer();
     Lezer(const Lezer &) = delete;
     Lezer &operator=(const Lezer &) = delete;
 
-    // The files that could be read.
+    // The files that could be read (so far: a read that fails later names its
+    // file in nietGelezen() instead).
     QStringList gelezen() const;
+    // The files that could not be read (not opened, not ours, locked too long, a
+    // read that failed), each once, in the order met.
+    QList<NietGelezen> nietGelezen() const;
+
+    // Every exercise in time order, one at a time, without holding them: merged
+    // from every file as each file gives them in order. `perRij` returns false to
+    // stop. False when a file could not be read to its end.
+    bool elkeOefening(const std::function<bool(const Oefening &)> &perRij) const;
+    // The same, each row as selected with verslag::oefeningLeesKolommen(), for
+    // a reader that needs no Oefening of it (the export).
+    bool elkeRij(const std::function<bool(const QSqlQuery &)> &perRij) const;
+    // The number of exercises there are, as elkeOefening will give them.
+    qint64 aantalOefeningen() const;
 
     // Every exercise, or one player's, in time order.
     QList<Oefening> oefeningen(const std::optional<QString> &speler = std::nullopt) const;
@@ -116,12 +162,26 @@ public:
     // The rule itself, on one player's exercises in any order.
     static QStringList nogTeOefenen(const QList<Oefening> &vanSpeler);
 
+    // Stops every read of this reader now and from now on, from any thread.
+    void breekAf();
+
 private:
     struct Bestand;
-    // Runs "SELECT <kolommen> FROM <table> WHERE <removal filter><voorwaarde><staart>"
-    // on every file, binding `waarden` after the filter's own.
-    void overAlle(const QString &kolommen, const QString &voorwaarde, const QVariantList &waarden,
+    enum class Bron { Oefeningen, Reeksen };
+    // Runs "SELECT <kolommen> FROM <source> WHERE <removal filter><voorwaarde><staart>"
+    // on every file, binding `waarden` after the filter's own. The source is the
+    // exercises or the series (reeksBron).
+    void overAlle(Bron bron, const QString &kolommen, const QString &voorwaarde, const QVariantList &waarden,
                   const QString &staart, const std::function<void(const QSqlQuery &)> &perRij) const;
     QList<Oefening> laad(const QString &voorwaarde, const QVariantList &waarden) const;
+    void nietGelezen(const Bestand &b, const QString &reden) const;
     std::vector<std::unique_ptr<Bestand>> m_bestanden;
+    mutable QList<NietGelezen> m_nietGelezen;
 };
+
+namespace verslag {
+// The condition that picks one player's rows by the name as readers show it
+// (cut to kLangsteNaam), with its values: "speler = ?" for a name shorter than
+// the cut, so the index serves.
+std::pair<QString, QVariantList> spelerIs(const QString &speler, const QString &kolom = QStringLiteral("speler"));
+} // namespace verslag

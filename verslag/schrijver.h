@@ -26,12 +26,23 @@
 // that the oldest go. The game plays on. Standard error hears of it once, with
 // the reason (category tuimel.verslag), not once per exercise.
 //
-// The destructor makes one last try for what waits, then stops the thread.
+// Safety: the database and its journals must be regular files in a real folder;
+// a link or a pipe in their place is moved aside (never followed) and a new file
+// begun, and so is a file whose layout is not the game's own (a trigger, a view).
+// An exercise counts as committed once it reads back as written. In a class
+// folder the folder and the file get the class folder's group with group write.
+//
+// The destructor makes one last try for what waits (a lock is waited on only
+// briefly, an integrity check still running is stopped), keeps what it could
+// not commit in Instellingen::wachtBestand, then stops the thread. The next
+// start commits that first.
 
 #include "oefening.h"
+#include "verwijderen.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class Opslag;
@@ -40,12 +51,13 @@ class Schrijver {
 public:
     struct Instellingen {
         Instellingen(QString pad, QString naamComputer, bool gedeeld = false, QString notitieMap = {},
-                     int wachten = 2000)
+                     int wachten = 2000, QString bewaarPad = {})
             : bestand(std::move(pad))
             , computer(std::move(naamComputer))
             , gedeeldeMap(gedeeld)
             , verwijderMap(std::move(notitieMap))
             , wachtMs(wachten)
+            , wachtBestand(bewaarPad.isEmpty() ? bestand + QStringLiteral(".wachtend.csv") : std::move(bewaarPad))
         {
         }
         QString bestand;
@@ -58,6 +70,9 @@ public:
         // How long a commit waits for a reader's lock: a short read by the
         // grown-up's window passes within it.
         int wachtMs = 2000;
+        // Where what could not be committed at the end is kept (CSV) until the
+        // next start commits it.
+        QString wachtBestand;
     };
 
     explicit Schrijver(const Instellingen &instellingen);
@@ -73,6 +88,15 @@ public:
     // failed before). True when every exercise handed over since the start is
     // committed; one refused by the database, or dropped, keeps it false.
     bool wachtTotKlaar();
+
+    // Called on the writer's thread after each pass that committed exercises
+    // (to read what depends on them again, off the game's thread).
+    void naVastleggen(std::function<void()> gedaan);
+
+    // Called on the writer's thread with the class folder's removal notes, once
+    // they are applied to the database at opening (to apply them to the top
+    // tens as well, off the game's thread).
+    void naVerwijderingen(std::function<void(const QList<Verwijdering> &)> verder);
 
     // A new series id for "Starten".
     static QString nieuweReeks();

@@ -4,6 +4,8 @@
 #include "database.h"
 #include "logboek.h"
 #include "opslag.h"
+#include "bewaren.h"
+#include "veiligbestand.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QUuid>
 
 namespace verslag {
@@ -27,7 +30,7 @@ std::optional<Verwijdering> leesNotitie(const QByteArray &inhoud)
         || !regels[2].startsWith(kTot))
         return std::nullopt;
     Verwijdering v{regels[1].mid(kSpeler.size()).trimmed().toLower(),
-                   tijdUitTekst(QString::fromLatin1(regels[2].mid(kTot.size()).trimmed()))};
+                   tijdUitTekst(QString::fromLatin1(regels[2].mid(kTot.size()).trimmed())), QString()};
     static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
     if (!hex.match(QString::fromLatin1(v.vingerafdruk)).hasMatch() || !v.tot.isValid())
         return std::nullopt;
@@ -45,36 +48,55 @@ QList<Verwijdering> leesVerwijderingen(const QString &map)
     QList<Verwijdering> lijst;
     if (map.isEmpty())
         return lijst;
+    if (veilig::soortVan(map) != veilig::Soort::Map) {
+        if (veilig::soortVan(map) != veilig::Soort::Ontbreekt)
+            qCWarning(lcVerslag).noquote() << "Removal notes not read, the folder is a link or no folder:" << map;
+        return lijst;
+    }
     const QDir dir(map);
-    for (const QString &naam : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
-        QFile f(dir.filePath(naam));
-        if (!f.open(QIODevice::ReadOnly)) {
-            qCWarning(lcVerslag) << "Removal note not read:" << f.fileName() << f.errorString();
+    const QDateTime nu = QDateTime::currentDateTime();
+    // Every entry, links and pipes too: each is looked at without following it.
+    for (const QString &naam :
+         dir.entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name)) {
+        const QString pad = dir.filePath(naam);
+        QString reden;
+        const auto gelezen = veilig::lees(pad, 4096, &reden);
+        if (!gelezen) {
+            qCWarning(lcVerslag).noquote() << "Removal note not read:" << pad << "-" << reden;
             continue;
         }
-        const auto v = leesNotitie(f.read(4096));
+        auto v = leesNotitie(gelezen->bytes);
         if (!v) {
-            qCWarning(lcVerslag) << "Removal note skipped, it is not one:" << f.fileName();
+            qCWarning(lcVerslag).noquote() << "Removal note skipped, it is not one:" << pad;
             continue;
         }
+        // Never later than the note itself: a clock ahead, or a note by hand.
+        if (gelezen->gewijzigd.isValid() && v->tot > gelezen->gewijzigd)
+            v->tot = gelezen->gewijzigd;
+        if (v->tot > nu)
+            v->tot = nu;
+        v->notitie = naam;
         lijst << *v;
     }
     return lijst;
 }
 
-bool schrijfVerwijdering(const QString &map, const QString &speler, const QDateTime &tot, QString *reden)
+bool schrijfVerwijdering(const QString &map, const QString &speler, const QDateTime &tot, QString *reden,
+                         QString *notitie)
 {
-    if (!QDir().mkpath(map)) {
-        *reden = QStringLiteral("cannot make the folder %1").arg(map);
+    if (!Opslag::maakKlasMap(map, reden))
         return false;
-    }
-    QSaveFile f(QDir(map).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".txt")));
+    const QString naam = QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".txt");
+    if (notitie)
+        *notitie = naam;
+    QSaveFile f(QDir(map).filePath(naam));
     const QByteArray inhoud =
         kKop + '\n' + kSpeler + vingerafdruk(speler) + '\n' + kTot + tijdTekst(tot).toLatin1() + '\n';
     if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size() || !f.commit()) {
         *reden = QStringLiteral("cannot write the removal note %1: %2").arg(f.fileName(), f.errorString());
         return false;
     }
+    Opslag::deelMetKlas(f.fileName());
     return true;
 }
 
@@ -99,23 +121,46 @@ bool verwijderdeSpelers(Verbinding &v, const QString &tabel, const QList<Verwijd
         return false;
     while (q.next()) {
         const QString speler = q.value(0).toString();
-        if (const QDateTime tot = verwijderdTot(notities, speler); tot.isValid())
-            uit.append({speler, tot});
+        const QByteArray afdruk = vingerafdruk(speler);
+        for (const Verwijdering &w : notities)
+            if (w.vingerafdruk == afdruk)
+                uit.append({speler, w.tot, w.notitie});
     }
     return true;
 }
 
-int verwijderInDatabase(Verbinding &v, const QString &speler, const QDateTime &tot, QString *reden)
+int verwijderInDatabase(Verbinding &v, const QString &speler, const QDateTime &tot, QString *reden,
+                        const QString &notitie)
 {
-    QSqlQuery q;
-    if (!v.voerUit(QStringLiteral("PRAGMA secure_delete = ON"))
-        || !v.voerUit(QStringLiteral("DELETE FROM oefening WHERE speler = ? AND tijd <= ?"), {tekstWaarde(speler), tijdTekst(tot)},
-                      &q)) {
+    const auto mislukt = [&] {
         *reden = v.reden();
+        v.voerUit(QStringLiteral("ROLLBACK"));
         return -1;
+    };
+    if (!v.voerUit(QStringLiteral("PRAGMA secure_delete = ON")) || !v.voerUit(QStringLiteral("BEGIN IMMEDIATE")))
+        return mislukt();
+    QVariant totId = std::numeric_limits<qint64>::max();
+    if (!notitie.isEmpty()) {
+        // Applied before: what is left was played after it.
+        const QVariant al = v.waarde(QStringLiteral("SELECT tot_id FROM verwijdering WHERE notitie = ?"), {notitie});
+        if (al.isValid()) {
+            v.voerUit(QStringLiteral("ROLLBACK"));
+            return 0;
+        }
+        totId = v.waarde(QStringLiteral("SELECT coalesce(max(id), 0) FROM oefening"));
+        if (!totId.isValid()
+            || !v.voerUit(QStringLiteral("INSERT INTO verwijdering (notitie, tot, tot_id) VALUES (?, ?, ?)"),
+                          {notitie, tijdTekst(tot), totId}))
+            return mislukt();
     }
+    QSqlQuery q;
+    if (!v.voerUit(QStringLiteral("DELETE FROM oefening WHERE speler = ? AND tijd <= ? AND id <= ?"),
+                   {tekstWaarde(speler), tijdTekst(tot), totId}, &q))
+        return mislukt();
     const int aantal = q.numRowsAffected();
     q = QSqlQuery();
+    if (!v.voerUit(QStringLiteral("COMMIT")))
+        return mislukt();
     // The log still holds the pages as they were; a checkpoint that empties it
     // leaves the deleted rows nowhere. Busy readers may keep it from finishing,
     // the next checkpoint then does it.
@@ -124,10 +169,17 @@ int verwijderInDatabase(Verbinding &v, const QString &speler, const QDateTime &t
     return aantal;
 }
 
-bool verwijderUitBestand(const QString &bestand, const QString &speler, const QDateTime &tot, QString *reden)
+bool verwijderUitBestand(const QString &bestand, const QString &speler, const QDateTime &tot, QString *reden,
+                         const QString &notitie)
 {
-    if (!QFileInfo(bestand).isFile())
+    const veilig::Soort soort = veilig::soortVan(bestand);
+    if (soort == veilig::Soort::Ontbreekt)
         return true;
+    if (soort != veilig::Soort::Bestand) {
+        *reden = veilig::waaromNiet(soort);
+        return false;
+    }
+    negeerBestandsGrens();
     Verbinding v(bestand, Verbinding::Soort::Schrijven, 5000);
     if (!v.open()) {
         *reden = v.reden();
@@ -144,28 +196,73 @@ bool verwijderUitBestand(const QString &bestand, const QString &speler, const QD
     }
     if (versie == 0)
         return true;
-    return verwijderInDatabase(v, speler, tot, reden) >= 0;
+    if (!schemaIsVanOns(v, versie, reden))
+        return false;
+    if (!migreer(v, reden))
+        return false;
+    return verwijderInDatabase(v, speler, tot, reden, notitie) >= 0;
+}
+
+void verwijderUitTopTien(const QList<Verwijdering> &notities, const QStringList &topTien, const QString &gedaan,
+                         const HaalWeg &haalWeg)
+{
+    if (notities.isEmpty() || gedaan.isEmpty())
+        return;
+    QStringList al;
+    if (const auto gelezen = veilig::lees(gedaan, 1024 * 1024))
+        al = QString::fromUtf8(gelezen->bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QSet<QByteArray> afdrukken;
+    QStringList nieuw;
+    for (const Verwijdering &v : notities) {
+        if (al.contains(v.notitie) || nieuw.contains(v.notitie))
+            continue;
+        nieuw << v.notitie;
+        afdrukken << v.vingerafdruk;
+    }
+    if (nieuw.isEmpty())
+        return;
+    bool alles = true;
+    for (const QString &pad : topTien) {
+        QString reden;
+        if (!haalWeg(pad, [&](const QString &naam) { return !naam.isEmpty() && afdrukken.contains(vingerafdruk(naam)); },
+                     &reden)) {
+            alles = false;
+            qCWarning(lcVerslag).noquote() << "A removed player is not yet taken out of the top ten" << pad << "-" << reden
+                                           << "; the next start tries again";
+        }
+    }
+    if (!alles)
+        return;
+    const bewaren::Beurt beurt(gedaan);
+    QString reden;
+    if (!beurt.gekregen() || !bewaren::vervang(gedaan, (al + nieuw).join(QLatin1Char('\n')).toUtf8() + '\n', beurt, &reden))
+        qCWarning(lcVerslag).noquote() << "Not kept which removals the top tens had:" << gedaan << "-"
+                                       << (beurt.gekregen() ? reden : beurt.reden());
 }
 
 bool verwijderSpeler(const Opslag &opslag, const QString &speler, const QDateTime &nu, QString *reden)
 {
     QStringList redenen;
-    QStringList bestanden{opslag.eigenVerslagBestand()};
-    if (opslag.klasGebruikt())
-        bestanden << opslag.verslagBestand();
-    for (const QString &bestand : bestanden) {
-        QString r;
-        if (!verwijderUitBestand(bestand, speler, nu, &r))
-            redenen << QStringLiteral("%1: %2").arg(bestand, r);
-    }
+    // The note first: this computer's own files then keep it as applied, so
+    // their game does not apply it again to what the child plays next, even
+    // when this clock is ahead.
+    QString notitie;
     if (!opslag.verwijderMap().isEmpty()) {
         QString r;
         if (!opslag.klasGebruikt())
             redenen << QStringLiteral("the class folder %1 cannot be used (%2), so the records of other computers"
                                       " stay")
                            .arg(opslag.bron().klasMap, opslag.klasProbleem());
-        else if (!schrijfVerwijdering(opslag.verwijderMap(), speler, nu, &r))
+        else if (!schrijfVerwijdering(opslag.verwijderMap(), speler, nu, &r, &notitie))
             redenen << r;
+    }
+    QStringList bestanden{opslag.eigenVerslagBestand()};
+    if (opslag.klasGebruikt())
+        bestanden << opslag.verslagBestand();
+    for (const QString &bestand : bestanden) {
+        QString r;
+        if (!verwijderUitBestand(bestand, speler, nu, &r, notitie))
+            redenen << QStringLiteral("%1: %2").arg(bestand, r);
     }
     if (reden)
         *reden = redenen.join(QStringLiteral("; "));

@@ -13,6 +13,14 @@
 // next opens it. Exercises recorded after the moment (the child played again)
 // stay. Notes are kept: a computer that is switched off for a month still
 // applies them when it comes back.
+//
+// Clocks lie (a computer a day fast, a note written by hand "until 9999"): a
+// note's moment counts no later than when the note itself was written (its
+// file's time) and than the reader's own clock. A game applies each note once,
+// to the exercises its file held when it first saw the note (up to that row,
+// the records' own order), and keeps that in its file (table verwijdering):
+// what the child plays after it is never deleted, at any later start, whatever
+// the note says.
 
 #include "oefening.h"
 
@@ -21,6 +29,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 class Opslag;
@@ -28,8 +37,11 @@ class Opslag;
 struct Verwijdering {
     // SHA-256 of the name's UTF-8, in hex.
     QByteArray vingerafdruk;
-    // Exercises up to and including this moment go.
+    // Exercises up to and including this moment go: the note's own moment, no
+    // later than the note's file time and the reader's clock.
     QDateTime tot;
+    // The note's file name: what a game keeps of the notes it applied.
+    QString notitie;
     friend bool operator==(const Verwijdering &, const Verwijdering &) = default;
 };
 
@@ -40,26 +52,48 @@ class Verbinding;
 QByteArray vingerafdruk(const QString &speler);
 
 // The notes in `map`; a missing folder holds none. A note that cannot be read
-// or makes no sense is skipped with a warning.
+// or makes no sense is skipped with a warning; one that is a link or no regular
+// file is never opened.
 QList<Verwijdering> leesVerwijderingen(const QString &map);
 // Leaves a note in `map` (created when needed), written whole or not at all.
-bool schrijfVerwijdering(const QString &map, const QString &speler, const QDateTime &tot, QString *reden);
+// Its file name, when wanted, in `notitie`.
+bool schrijfVerwijdering(const QString &map, const QString &speler, const QDateTime &tot, QString *reden,
+                         QString *notitie = nullptr);
 
 // The latest removal of `speler` among `verwijderingen`; invalid when none.
 QDateTime verwijderdTot(const QList<Verwijdering> &verwijderingen, const QString &speler);
 
-// The players in `tabel` of `v` whom the notes remove, each with up to when.
-// False when the players could not be asked for.
-using Verwijderd = QList<std::pair<QString, QDateTime>>;
+// The players in `tabel` of `v` whom the notes remove, each with up to when and
+// by which note. False when the players could not be asked for.
+struct Verwijderde {
+    QString speler;
+    QDateTime tot;
+    QString notitie;
+};
+using Verwijderd = QList<Verwijderde>;
 bool verwijderdeSpelers(Verbinding &v, const QString &tabel, const QList<Verwijdering> &notities, Verwijderd &uit);
 
 // Deletes the player's exercises up to `tot` from an open database that this
-// computer writes, with secure_delete. Returns the number of exercises deleted,
-// or -1 with the reason.
-int verwijderInDatabase(Verbinding &v, const QString &speler, const QDateTime &tot, QString *reden);
-// The same for a file; a missing file has nothing to delete. A database of a
-// newer layout is left as it is (false).
-bool verwijderUitBestand(const QString &bestand, const QString &speler, const QDateTime &tot, QString *reden);
+// computer writes, with secure_delete. With a note's name, only once for that
+// note: the first time up to the last exercise there is, and the note is kept
+// as applied; later calls delete nothing. Returns the number of exercises
+// deleted, or -1 with the reason.
+int verwijderInDatabase(Verbinding &v, const QString &speler, const QDateTime &tot, QString *reden,
+                        const QString &notitie = {});
+// The same for a file (brought up to this layout first); a missing file has
+// nothing to delete. A database of a newer layout is left as it is (false).
+bool verwijderUitBestand(const QString &bestand, const QString &speler, const QDateTime &tot, QString *reden,
+                         const QString &notitie = {});
+
+// Takes the players the notes remove out of the top tens `topTien`, each note
+// once: the notes applied are kept by name in `gedaan` (a file beside the top
+// tens), so a child who plays after the removal keeps a new place. `haalWeg`
+// takes out the rows it is told of (scores::haalWeg). Runs where nobody waits
+// for it: the writer's thread, as the game opens its record.
+using HaalWeg = std::function<bool(const QString &pad, const std::function<bool(const QString &naam)> &weg,
+                                   QString *reden)>;
+void verwijderUitTopTien(const QList<Verwijdering> &notities, const QStringList &topTien, const QString &gedaan,
+                         const HaalWeg &haalWeg);
 
 // What the grown-up's window does: delete from this computer's own databases
 // and, with a class folder, leave the note for the others. False with the

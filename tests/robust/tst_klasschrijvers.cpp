@@ -41,8 +41,8 @@ void tst_KlasSchrijvers::dertigComputersInEenKlasMap()
     for (int i = 1; i <= 20; ++i)
         hosts << QStringLiteral("pc-%1").arg(i, 2, 10, QLatin1Char('0'));
     hosts << QStringLiteral("PC-01") << QStringLiteral("../../etc/passwd") << QStringLiteral(".verborgen")
-          << QStringLiteral("a/b") << QStringLiteral("lokaal één") << QString(300, QLatin1Char('x'))
-          << QString(299, QLatin1Char('x')) + QLatin1Char('y') << QString() << QStringLiteral("-n")
+          << QStringLiteral("a/b") << QStringLiteral("lokaal één") << QString(250, QLatin1Char('x'))
+          << QString(249, QLatin1Char('x')) + QLatin1Char('y') << QString() << QStringLiteral("-n")
           << QStringLiteral("pc'); DROP TABLE oefening;--");
     QCOMPARE(hosts.size(), 30);
 

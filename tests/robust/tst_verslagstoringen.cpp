@@ -27,6 +27,7 @@ enum class Storing {
     Beschadigd,
     Geweigerd,
     SqlInNamen,
+    VastAanHetEind,
 };
 
 Oefening nummer(int n, const QString &speler = QStringLiteral("Anna"))
@@ -89,6 +90,7 @@ void tst_VerslagStoringen::storing_data()
     QTest::newRow("damaged database") << Storing::Beschadigd << 1;
     QTest::newRow("an exercise the database refuses") << Storing::Geweigerd << 1;
     QTest::newRow("names with quotes, semicolons and SQL") << Storing::SqlInNamen << 0;
+    QTest::newRow("held by a long read at the end") << Storing::VastAanHetEind << 1;
 }
 
 void tst_VerslagStoringen::storing()
@@ -143,11 +145,11 @@ void tst_VerslagStoringen::storing()
         break;
     }
     case Storing::VolleSchijf: {
-        // A process of its own whose files may not grow past 40000 bytes: it
+        // A process of its own whose files may not grow past 80000 bytes: it
         // records 300 exercises, each handed over after the one before was
         // tried, and keeps playing when the disk is full.
         QProcess vol;
-        vol.start(QStringLiteral(VERSLAGLUS), {QStringLiteral("vol"), pad, QStringLiteral("40000"), QStringLiteral("300")});
+        vol.start(QStringLiteral(VERSLAGLUS), {QStringLiteral("vol"), pad, QStringLiteral("80000"), QStringLiteral("300")});
         QVERIFY(vol.waitForFinished(120000));
         QCOMPARE(vol.exitStatus(), QProcess::NormalExit);
         QCOMPARE(vol.exitCode(), 0);
@@ -205,8 +207,9 @@ void tst_VerslagStoringen::storing()
             QFile f(pad);
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.size() > 8 * 4096);
-            f.seek(4 * 4096 + 100);
-            f.write(QByteArray(2000, '\x5a'));
+            // Whole pages of the table's inside, their headers included.
+            f.seek(2 * 4096);
+            f.write(QByteArray(4 * 4096, '\x5a'));
             f.close();
             rommel = hulp::bytes(pad);
             QVERIFY(rommel.startsWith("SQLite format 3"));
@@ -226,20 +229,58 @@ void tst_VerslagStoringen::storing()
         break;
     }
     case Storing::Geweigerd: {
-        // A trigger stands in for whatever makes a database refuse one row:
-        // that exercise is dropped, the ones after it are not held up.
+        // A value past what the writer stores (a word of 2 MB) makes the
+        // database refuse one row: that exercise is dropped, the ones after it
+        // are not held up.
         QVERIFY(schrijfVoorraad(pad, 3));
-        {
-            const hulp::Kijk k(pad);
-            QSqlQuery q(k.db());
-            QVERIFY(q.exec(QStringLiteral("CREATE TRIGGER weiger BEFORE INSERT ON oefening WHEN NEW.duur_ms = 5"
-                                          " BEGIN SELECT RAISE(ABORT, 'geweigerd'); END")));
-        }
         Schrijver s({pad, QStringLiteral("pc-a")});
-        for (int n = 4; n <= 8; ++n)
-            s.schrijf(nummer(n));
+        for (int n = 4; n <= 8; ++n) {
+            Oefening o = nummer(n);
+            if (n == 5)
+                o.woord = QString(2000000, QLatin1Char('w'));
+            s.schrijf(o);
+        }
         QVERIFY(!s.wachtTotKlaar());
         QCOMPARE(nummers(pad), (QStringList{"1", "2", "3", "4", "6", "7", "8"}));
+        break;
+    }
+    case Storing::VastAanHetEind: {
+        // A backup holds the file as the game ends: what waits is kept beside
+        // it and committed at the next start, once, also when that start is
+        // killed after committing and before clearing what was kept.
+        QVERIFY(schrijfVoorraad(pad, 3));
+        const QString bewaard = pad + QStringLiteral(".wachtend.csv");
+        {
+            auto slot = std::make_unique<hulp::Kijk>(pad);
+            QSqlQuery q(slot->db());
+            QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            Schrijver s({pad, QStringLiteral("pc-a"), false, {}, 100});
+            for (int n = 4; n <= 6; ++n)
+                s.schrijf(nummer(n));
+            QVERIFY(!s.wachtTotKlaar());
+            s.schrijf(nummer(7));
+        }
+        QVERIFY(QFileInfo::exists(bewaard));
+        QCOMPARE(nummers(pad), reeks(1, 3));
+        const QByteArray kopie = hulp::bytes(bewaard);
+        {
+            Schrijver s({pad, QStringLiteral("pc-a")});
+            s.schrijf(nummer(8));
+            QVERIFY(s.wachtTotKlaar());
+        }
+        QCOMPARE(nummers(pad), reeks(1, 8));
+        QVERIFY(!QFileInfo::exists(bewaard));
+        {
+            QFile f(bewaard);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(kopie);
+        }
+        {
+            Schrijver s({pad, QStringLiteral("pc-a")});
+            QVERIFY(s.wachtTotKlaar());
+        }
+        QCOMPARE(nummers(pad), reeks(1, 8));
+        QVERIFY(!QFileInfo::exists(bewaard));
         break;
     }
     case Storing::SqlInNamen: {

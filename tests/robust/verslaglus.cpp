@@ -8,7 +8,8 @@
 //   verslaglus klas <host name> <count>         as a game on a computer of that
 //                                               name, where the environment and
 //                                               tuimel.conf say
-//   verslaglus vol <file> <bytes> <count>       with files limited to <bytes>, as
+//   verslaglus vol <file> <bytes> <count> [gedeeld]
+//                                               with files limited to <bytes>, as
 //                                               on a full disk
 
 #include "opslag.h"
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -76,16 +76,14 @@ int main(int argc, char **argv)
         neemOp(schrijver, 0, a[3].toLongLong());
         return schrijver.wachtTotKlaar() ? 0 : 1;
     }
-    if (a.size() == 5 && a[1] == QStringLiteral("vol")) {
-        // Writing past the limit fails with EFBIG instead of ending the process.
-        std::signal(SIGXFSZ, SIG_IGN);
+    if ((a.size() == 5 || a.size() == 6) && a[1] == QStringLiteral("vol")) {
         const rlimit grens{rlim_t(a[3].toLongLong()), rlim_t(a[3].toLongLong())};
         if (setrlimit(RLIMIT_FSIZE, &grens) != 0)
             return 4;
-        Schrijver schrijver({a[2], QStringLiteral("pc-vol")});
+        Schrijver schrijver({a[2], QStringLiteral("pc-vol"), a.size() == 6 && a[5] == QStringLiteral("gedeeld")});
         neemOp(schrijver, 0, a[4].toLongLong());
         return 0;
     }
-    std::fprintf(stderr, "usage: verslaglus lus <file> <first> [gedeeld] | klas <host> <count> | vol <file> <bytes> <count>\n");
+    std::fprintf(stderr, "usage: verslaglus lus <file> <first> [gedeeld] | klas <host> <count> | vol <file> <bytes> <count> [gedeeld]\n");
     return 2;
 }

@@ -5,12 +5,17 @@
 // file.
 
 #include "csv.h"
+#include "export.h"
 #include "lezer.h"
 #include "schrijver.h"
 #include "verslaghulp.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 QList<Oefening> lastigeOefeningen()
@@ -45,6 +50,8 @@ private slots:
     void heenEnTerugDezelfdeOefeningen();
     void vanuitDeDatabaseHeenEnTerug();
     void geenCelBegintAlsFormule();
+    void exportStroomtNaarHetBestand();
+    void exportStoptOpVerzoek();
     void opmaak();
     void watGeenExportIsWordtGeweigerd_data();
     void watGeenExportIsWordtGeweigerd();
@@ -80,6 +87,72 @@ void tst_Csv::vanuitDeDatabaseHeenEnTerug()
     const auto terug = verslag::uitCsv(verslag::naarCsv(gelezen));
     QVERIFY(terug);
     QVERIFY(*terug == gelezen);
+}
+
+namespace {
+// Two computers whose exercises interleave in time.
+QStringList tweeComputers(const QTemporaryDir &map, int perComputer)
+{
+    QStringList paden;
+    // Over the change to summer time (the test runs in Amsterdam's zone).
+    const QDateTime begin = hulp::lokaal(2024, 3, 31, 1, 0);
+    for (int c = 0; c < 2; ++c) {
+        const QString pad = map.filePath(QStringLiteral("pc-%1.sqlite").arg(c));
+        Schrijver s({pad, QStringLiteral("pc-%1").arg(c)});
+        for (int i = 0; i < perComputer; ++i)
+            s.schrijf(hulp::oefening(QStringLiteral("Kind %1").arg(i % 3), QStringLiteral("woord%1").arg(i),
+                                     Oordeel(i % 3), begin.addSecs(2 * i + c), QStringLiteral("r%1-%2").arg(c).arg(i / 10),
+                                     begin));
+        if (!s.wachtTotKlaar())
+            return {};
+        paden << pad;
+    }
+    return paden;
+}
+} // namespace
+
+void tst_Csv::exportStroomtNaarHetBestand()
+{
+    // From a worker thread, as the window runs it: the same file as the whole
+    // list would give, and the progress up to the count.
+    QTemporaryDir map;
+    const QStringList paden = tweeComputers(map, 2500);
+    QCOMPARE(paden.size(), 2);
+    const QString uit = map.filePath(QStringLiteral("export.csv"));
+    verslag::ExportUitslag uitslag;
+    QList<std::pair<qint64, qint64>> stappen;
+    std::thread werker([&] {
+        uitslag = verslag::exporteerCsv(paden, {}, uit, [&](qint64 gedaan, qint64 totaal) { stappen << std::pair(gedaan, totaal); });
+    });
+    werker.join();
+    QVERIFY2(uitslag.gelukt, qPrintable(uitslag.reden));
+    QCOMPARE(uitslag.oefeningen, 5000);
+    QCOMPARE(hulp::bytes(uit), verslag::naarCsv(Lezer(paden).oefeningen()));
+    QVERIFY(stappen.size() >= 3);
+    QVERIFY(stappen.first() == std::make_pair(qint64(0), qint64(5000)));
+    QVERIFY(stappen.last() == std::make_pair(qint64(5000), qint64(5000)));
+}
+
+void tst_Csv::exportStoptOpVerzoek()
+{
+    // Stopped half-way: what was at the path stays as it was, nothing beside it.
+    QTemporaryDir map;
+    const QStringList paden = tweeComputers(map, 3000);
+    const QString uit = map.filePath(QStringLiteral("export.csv"));
+    {
+        QFile f(uit);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("het oude bestand\n");
+    }
+    std::atomic<bool> stop{false};
+    const verslag::ExportUitslag uitslag = verslag::exporteerCsv(paden, {}, uit, [&](qint64 gedaan, qint64) {
+        if (gedaan >= 2000)
+            stop = true;
+    }, &stop);
+    QVERIFY(!uitslag.gelukt);
+    QVERIFY(uitslag.gestopt);
+    QCOMPARE(hulp::bytes(uit), QByteArray("het oude bestand\n"));
+    QCOMPARE(QDir(map.path()).entryList({QStringLiteral("export*")}, QDir::Files | QDir::Hidden), QStringList{"export.csv"});
 }
 
 void tst_Csv::geenCelBegintAlsFormule()

@@ -6,6 +6,8 @@
 
 #include "logvanger.h"
 #include "opslag.h"
+#include "schrijver.h"
+#include "verwijderen.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 bool maakBestand(const QString &pad, const QByteArray &inhoud = {})
@@ -37,6 +41,8 @@ private slots:
     void klasMapDieNietBruikbaarIsWaarschuwtEenKeer_data();
     void klasMapDieNietBruikbaarIsWaarschuwtEenKeer();
     void klasMapZonderSchrijfrecht();
+    void gemaaktInDeKlasMapVoorDeHeleGroep_data();
+    void gemaaktInDeKlasMapVoorDeHeleGroep();
     void leesbareKlasMapWordtOokZonderSchrijfrechtGelezen();
     void omgevingEnTuimelConf_data();
     void omgevingEnTuimelConf();
@@ -137,6 +143,10 @@ void tst_Opslag::klasMapDieNietBruikbaarIsWaarschuwtEenKeer_data()
     QTest::newRow("missing") << "weg" << "does not exist";
     QTest::newRow("a file, not a folder") << "bestand" << "not a folder";
     QTest::newRow("a relative path") << "relatief" << "not an absolute path";
+    QTest::newRow("the root folder") << "/" << "folder of the system";
+    QTest::newRow("/etc") << "/etc" << "folder of the system";
+    QTest::newRow("below /usr") << "/usr/share" << "folder of the system";
+    QTest::newRow("its records folder a link out") << "koppeling" << "link";
 }
 
 void tst_Opslag::klasMapDieNietBruikbaarIsWaarschuwtEenKeer()
@@ -148,6 +158,12 @@ void tst_Opslag::klasMapDieNietBruikbaarIsWaarschuwtEenKeer()
         QVERIFY(maakBestand(b.klasMap));
     else if (soort == QStringLiteral("relatief"))
         b.klasMap = QStringLiteral("klas");
+    else if (soort.startsWith(QLatin1Char('/')))
+        b.klasMap = soort;
+    else if (soort == QStringLiteral("koppeling")) {
+        QVERIFY(QDir().mkpath(b.klasMap));
+        QVERIFY(QFile::link(QDir::tempPath(), QDir(b.klasMap).filePath(QStringLiteral("verslagen"))));
+    }
 
     Logvanger log("tuimel.verslag");
     const Opslag opslag(b);
@@ -156,6 +172,11 @@ void tst_Opslag::klasMapDieNietBruikbaarIsWaarschuwtEenKeer()
     QCOMPARE(log.waarschuwingen.size(), 1);
     QVERIFY(log.waarschuwingen.first().contains(opslag.klasProbleem()));
     QCOMPARE(opslag.verslagBestand(), QDir(b.eigenMap).filePath(QStringLiteral("verslag.sqlite")));
+    // A folder refused outright is not used for anything, removal notes included.
+    if (soort == QStringLiteral("relatief") || soort.startsWith(QLatin1Char('/'))) {
+        QCOMPARE(opslag.verwijderMap(), QString());
+        QCOMPARE(opslag.verslagBestanden(), QStringList());
+    }
     // Asking again says nothing more.
     opslag.verslagBestand();
     opslag.woordlijstMappen();
@@ -177,6 +198,62 @@ void tst_Opslag::klasMapZonderSchrijfrecht()
     QVERIFY2(opslag.klasProbleem().contains(QStringLiteral("may not write")), qPrintable(opslag.klasProbleem()));
     QCOMPARE(log.waarschuwingen.size(), 1);
     QCOMPARE(opslag.eigenWoordlijstMap(), QDir(b.eigenMap).filePath(QStringLiteral("woordlijsten")));
+}
+
+void tst_Opslag::gemaaktInDeKlasMapVoorDeHeleGroep_data()
+{
+    QTest::addColumn<bool>("alGemaakt");
+    QTest::newRow("nothing there yet") << false;
+    QTest::newRow("made by an earlier version without group write") << true;
+}
+
+void tst_Opslag::gemaaktInDeKlasMapVoorDeHeleGroep()
+{
+    QFETCH(bool, alGemaakt);
+    // Set up as the guide says: the class folder group-owned, mode 2775. Every
+    // folder and file the game makes in it takes its group and group write, so
+    // the next pupil's login records in it too.
+    const Opslag::Bron b = bron(true);
+    QVERIFY(QDir().mkpath(b.klasMap));
+    const QByteArray klas = QFile::encodeName(b.klasMap);
+    QVERIFY(chmod(klas.constData(), 02775) == 0);
+    struct stat k {};
+    QVERIFY(stat(klas.constData(), &k) == 0);
+    const mode_t masker = umask(022);
+    if (alGemaakt) {
+        for (const char *naam : {"verslagen", "verwijderd"}) {
+            const QByteArray pad = QFile::encodeName(QDir(b.klasMap).filePath(QLatin1String(naam)));
+            QVERIFY(mkdir(pad.constData(), 0755) == 0);
+            QVERIFY(chmod(pad.constData(), 02755) == 0);
+        }
+    }
+    const Opslag opslag(b);
+    QVERIFY(opslag.klasGebruikt());
+    {
+        Schrijver s(opslag);
+        Oefening o;
+        o.tijd = o.reeksBegin = QDateTime::currentDateTime();
+        o.speler = QStringLiteral("Anna");
+        o.woord = QStringLiteral("appel");
+        s.schrijf(o);
+        QVERIFY(s.wachtTotKlaar());
+    }
+    QString reden;
+    QVERIFY(verslag::schrijfVerwijdering(opslag.verwijderMap(), QStringLiteral("Bram"), QDateTime::currentDateTime(), &reden));
+    umask(masker);
+    const QString notitie = QDir(opslag.verwijderMap()).entryInfoList(QDir::Files).value(0).filePath();
+    for (const QString &pad : {QFileInfo(opslag.verslagBestand()).path(), opslag.verwijderMap()}) {
+        struct stat st {};
+        QVERIFY(stat(QFile::encodeName(pad).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(02775));
+        QCOMPARE(st.st_gid, k.st_gid);
+    }
+    for (const QString &pad : {opslag.verslagBestand(), notitie}) {
+        struct stat st {};
+        QVERIFY2(stat(QFile::encodeName(pad).constData(), &st) == 0, qPrintable(pad));
+        QCOMPARE(st.st_mode & 0060, mode_t(0060));
+        QCOMPARE(st.st_gid, k.st_gid);
+    }
 }
 
 void tst_Opslag::leesbareKlasMapWordtOokZonderSchrijfrechtGelezen()

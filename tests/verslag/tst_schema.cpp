@@ -12,6 +12,7 @@
 #include "verslaghulp.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,6 +60,7 @@ class tst_Schema : public QObject {
 private slots:
     void eersteIndelingWordtGelezenEnBijgewerkt();
     void mislukteStapLaatDeVorigeIndeling();
+    void vreemdeDeelWordtOpzijGezet();
     void nieuwereIndelingBlijftZoalsZeIs();
     void watNietGelezenKanWordtOvergeslagen();
     void nieuweDatabaseKrijgtHetJournaalVanZijnPlaats_data();
@@ -99,8 +101,13 @@ void tst_Schema::eersteIndelingWordtGelezenEnBijgewerkt()
              (QStringList{"1|r1|2024-03-04T09:00:05.120Z|pc-oud", "2|r1|2024-03-04T09:00:05.120Z|pc-oud",
                           "3|r1|2024-03-04T09:00:05.120Z|pc-oud", "4|r2|2024-03-05T13:30:02.000Z|pc-oud",
                           "5|r3|2024-03-06T08:15:07.777Z|pc-oud", "6|r4|2024-03-07T10:00:00.000Z|pc-nieuw"}));
-    QCOMPARE(k.rijen(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name")),
-             (QStringList{"oefening_begin", "oefening_speler"}));
+    QCOMPARE(k.rijen(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"
+                                    " ORDER BY name")),
+             (QStringList{"oefening_begin", "oefening_speler", "oefening_tijd", "oefening_woord", "reeks_begin",
+                          "reeks_speler"}));
+    // The summary of each series, filled from what was there.
+    QCOMPARE(k.rijen(QStringLiteral("SELECT reeks, oefeningen, goed FROM reeks ORDER BY reeks")),
+             (QStringList{"r1|3|1", "r2|1|1", "r3|1|1", "r4|1|1"}));
     // The upgraded file reads as it did, with the new exercise.
     const Lezer lezer({pad});
     QCOMPARE(lezer.oefeningen().size(), 6);
@@ -109,27 +116,48 @@ void tst_Schema::eersteIndelingWordtGelezenEnBijgewerkt()
 
 void tst_Schema::mislukteStapLaatDeVorigeIndeling()
 {
-    // An index of the name the step makes is in the way: the step fails as a whole.
+    // The disk fills during the upgrade (a file-size limit one page above the
+    // old file, with a rollback journal): a step fails as a whole, and the file
+    // keeps the layout of the step before it, its exercises intact.
     QTemporaryDir map;
     const QString pad = map.filePath(QStringLiteral("verslag.sqlite"));
-    QVERIFY(voerScriptUit(pad, kVersie1, {QStringLiteral("CREATE INDEX oefening_speler ON oefening (speler)")}));
+    QVERIFY(voerScriptUit(pad, kVersie1));
+    QProcess vol;
+    vol.start(QStringLiteral(VERSLAGLUS),
+              {QStringLiteral("vol"), pad, QString::number(QFileInfo(pad).size() + 4096), QStringLiteral("3"),
+               QStringLiteral("gedeeld")});
+    QVERIFY(vol.waitForFinished(60000));
+    QCOMPARE(vol.exitCode(), 0);
+    QVERIFY(vol.readAllStandardOutput().isEmpty());
+    const QString fouten = QString::fromLocal8Bit(vol.readAllStandardError());
+    QVERIFY2(fouten.contains(QStringLiteral("the step to layout")), qPrintable(fouten));
+    const hulp::Kijk k(pad);
+    QVERIFY(k.waarde(QStringLiteral("PRAGMA user_version")).toInt() < verslag::kSchemaVersie);
+    QCOMPARE(k.waarde(QStringLiteral("SELECT count(*) FROM oefening")), QStringLiteral("5"));
+    QCOMPARE(k.waarde(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+}
 
+void tst_Schema::vreemdeDeelWordtOpzijGezet()
+{
+    // An index of someone else's beside the table: the file is not the game's
+    // own. It is set aside as it is; its exercises go on in a new file.
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("verslag.sqlite"));
+    QVERIFY(voerScriptUit(pad, kVersie1, {QStringLiteral("CREATE INDEX vreemd ON oefening (speler)")}));
+    const QByteArray voor = hulp::bytes(pad);
     Logvanger log("tuimel.verslag");
     {
         Schrijver schrijver({pad, QStringLiteral("pc-nieuw")});
         schrijver.schrijf(nieuwe());
-        QVERIFY(!schrijver.wachtTotKlaar());
-        schrijver.schrijf(nieuwe());
-        QVERIFY(!schrijver.wachtTotKlaar());
+        QVERIFY(schrijver.wachtTotKlaar());
     }
-    QCOMPARE(log.waarschuwingen.size(), 1);
-    QVERIFY2(log.waarschuwingen.first().contains(QStringLiteral("layout 2")), qPrintable(log.waarschuwingen.first()));
-    const hulp::Kijk k(pad);
-    QCOMPARE(k.waarde(QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
-    QCOMPARE(k.waarde(QStringLiteral("SELECT count(*) FROM pragma_table_info('oefening') WHERE name = 'reeks_begin'")),
-             QStringLiteral("0"));
-    QCOMPARE(k.waarde(QStringLiteral("SELECT count(*) FROM oefening")), QStringLiteral("5"));
-    QCOMPARE(k.waarde(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    QVERIFY2(log.waarschuwingen.value(0).contains(QStringLiteral("index vreemd")), qPrintable(log.waarschuwingen.value(0)));
+    const QStringList opzij = QDir(map.path()).entryList({QStringLiteral("verslag.sqlite.kapot-*")}, QDir::Files);
+    QCOMPARE(opzij.size(), 1);
+    QCOMPARE(hulp::bytes(map.filePath(opzij.first())), voor);
+    const Lezer lezer({pad});
+    QCOMPARE(lezer.oefeningen().size(), 6);
+    QCOMPARE(lezer.nogTeOefenen(QStringLiteral("Anna")), (QStringList{"vliegen", "tractor"}));
 }
 
 void tst_Schema::nieuwereIndelingBlijftZoalsZeIs()
@@ -147,7 +175,7 @@ void tst_Schema::nieuwereIndelingBlijftZoalsZeIs()
         QSqlQuery q(k.db());
         QVERIFY(q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")));
         QVERIFY(q.exec(QStringLiteral("ALTER TABLE oefening ADD COLUMN hint TEXT")));
-        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 3")));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = %1").arg(verslag::kSchemaVersie + 1)));
     }
     const QByteArray voor = hulp::bytes(pad);
     const QStringList bestandenVoor = QDir(map.path()).entryList(QDir::Files);

@@ -9,6 +9,7 @@
 #include "logvanger.h"
 #include "opslag.h"
 #include "schrijver.h"
+#include "scoretabel.h"
 #include "verslaghulp.h"
 #include "verwijderen.h"
 
@@ -53,6 +54,8 @@ private slots:
     void metEenKlasMapViaEenNotitie();
     void notitiesDieGeenNotitieZijnWordenOvergeslagen();
     void onbereikbareKlasMapZegtWatNietGelukte();
+    void uitDeTopTienBijDeVolgendeStart();
+    void notitieVooruitWistLaterWerkNooit();
 };
 
 void tst_Verwijderen::opDezeComputerWeg()
@@ -177,6 +180,91 @@ void tst_Verwijderen::onbereikbareKlasMapZegtWatNietGelukte()
     QVERIFY2(reden.contains(QStringLiteral("other computers")), qPrintable(reden));
     // What could be done is done.
     QVERIFY(Lezer(opslag).oefeningen().isEmpty());
+}
+
+void tst_Verwijderen::uitDeTopTienBijDeVolgendeStart()
+{
+    // The window on pc-b removes Anna; pc-a's game takes her out of its top
+    // tens at its next start, once: a place she wins after it stays.
+    QTemporaryDir map;
+    const QString klas = map.filePath(QStringLiteral("klas"));
+    QVERIFY(QDir().mkpath(klas));
+    const Opslag pcA({map.filePath(QStringLiteral("eigen-a")), {}, klas, QStringLiteral("pc-a")});
+    const Opslag pcB({map.filePath(QStringLiteral("eigen-b")), {}, klas, QStringLiteral("pc-b")});
+    const QString scores = map.filePath(QStringLiteral("data/scores1.dat"));
+    const QString eigenLijst = map.filePath(QStringLiteral("data/scores-week_203.dat"));
+    ScoreTabel tabel{};
+    scores::voegScoreIn(tabel, kAnna, 50, 2);
+    scores::voegScoreIn(tabel, kBram, 40, 2);
+    scores::voegScoreIn(tabel, kAnna, 30, 1);
+    QVERIFY(QDir().mkpath(map.filePath(QStringLiteral("data"))));
+    QVERIFY(scores::schrijfScoresBestand(scores, tabel));
+    QVERIFY(scores::schrijfScoresBestand(eigenLijst, tabel));
+    QString reden;
+    QVERIFY(verslag::verwijderSpeler(pcB, kAnna, QDateTime::currentDateTime(), &reden));
+
+    const auto start = [&] {
+        Schrijver s(pcA);
+        s.naVerwijderingen([&](const QList<Verwijdering> &notities) {
+            verslag::verwijderUitTopTien(notities, scores::topTienBestanden(scores),
+                                         map.filePath(QStringLiteral("data/verwijderd.txt")), &scores::haalWeg);
+        });
+        speel(s, kBram, QDateTime::currentDateTime(), 1);
+        return s.wachtTotKlaar();
+    };
+    const auto namen = [](const QString &pad) {
+        ScoreTabel t;
+        scores::leesScoresBestand(pad, t);
+        QStringList uit;
+        for (const ScoreRij &r : t)
+            uit << r.Naam;
+        return uit;
+    };
+    QVERIFY(start());
+    const QStringList zonder{kBram, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    QCOMPARE(namen(scores), zonder);
+    QCOMPARE(namen(eigenLijst), zonder);
+    // She plays again and wins a place; the next start leaves it.
+    ScoreTabel nu;
+    scores::leesScoresBestand(scores, nu);
+    scores::voegScoreIn(nu, kAnna, 60, 3);
+    QVERIFY(scores::schrijfScoresBestand(scores, nu));
+    QVERIFY(start());
+    QCOMPARE(namen(scores).first(), kAnna);
+}
+
+void tst_Verwijderen::notitieVooruitWistLaterWerkNooit()
+{
+    // A window whose clock is a day fast removes Anna in the class folder. What
+    // she played before goes; what she plays after it, on any computer, stays
+    // at every later start and shows in every reader.
+    QTemporaryDir map;
+    const QString klas = map.filePath(QStringLiteral("klas"));
+    QVERIFY(QDir().mkpath(klas));
+    const Opslag pcA({map.filePath(QStringLiteral("eigen-a")), {}, klas, QStringLiteral("pc-a")});
+    const Opslag pcB({map.filePath(QStringLiteral("eigen-b")), {}, klas, QStringLiteral("pc-b")});
+    const QDateTime nu = QDateTime::currentDateTime();
+    for (const Opslag *o : {&pcA, &pcB}) {
+        Schrijver s(*o);
+        speel(s, kAnna, nu.addSecs(-3600), 4);
+        QVERIFY(s.wachtTotKlaar());
+    }
+    QString reden;
+    QVERIFY(verslag::verwijderSpeler(pcA, kAnna, nu.addDays(1), &reden));
+    QCOMPARE(Lezer(pcB).oefeningen(kAnna).size(), 0);
+    for (const Opslag *o : {&pcA, &pcB}) {
+        Schrijver s(*o);
+        speel(s, kAnna, nu.addSecs(60), 2);
+        QVERIFY(s.wachtTotKlaar());
+    }
+    for (int keer = 0; keer < 2; ++keer) {
+        for (const Opslag *o : {&pcA, &pcB}) {
+            Schrijver s(*o);
+            QVERIFY(s.wachtTotKlaar());
+        }
+        QCOMPARE(Lezer(pcA).oefeningen(kAnna).size(), 4);
+        QCOMPARE(Lezer(pcB).oefeningen(kAnna).size(), 4);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Verwijderen)

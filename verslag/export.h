@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The CSV export of every exercise (csv.h), streamed to its file: the rows go
+// from the databases to the file one at a time, in time order, so the memory it
+// takes stays the same however many years the records hold. Meant for a worker
+// thread: it opens connections of its own, says how far it is, and stops when
+// asked. The file is put in place only once it is whole (QSaveFile); stopped or
+// failed, whatever was at the path stays as it was.
+
+#include "verwijderen.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+class Opslag;
+
+namespace verslag {
+
+struct ExportUitslag {
+    bool gelukt = false;
+    // Stopped at the caller's request: no file written, no fault.
+    bool gestopt = false;
+    qint64 oefeningen = 0;
+    // Why it failed; also, when it succeeded, which files could not be read
+    // (their exercises are not in it).
+    QString reden;
+};
+
+// `voortgang(gedaan, totaal)` now and then (totaal as counted at the start);
+// `stop`, when given, is looked at after every row.
+using ExportVoortgang = std::function<void(qint64 gedaan, qint64 totaal)>;
+ExportUitslag exporteerCsv(const QStringList &bestanden, const QList<Verwijdering> &notities, const QString &pad,
+                           const ExportVoortgang &voortgang = {}, const std::atomic<bool> *stop = nullptr);
+// Every database the Opslag names, with the class folder's removal notes.
+ExportUitslag exporteerCsv(const Opslag &opslag, const QString &pad, const ExportVoortgang &voortgang = {},
+                           const std::atomic<bool> *stop = nullptr);
+
+} // namespace verslag
