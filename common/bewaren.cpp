@@ -9,9 +9,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#ifdef Q_OS_WIN
+#include "winbestand.h"
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace bewaren {
 
@@ -44,6 +48,7 @@ QString naamVan(const QString &pad)
     return QFileInfo(pad).fileName() + QStringLiteral(".nieuw-");
 }
 
+#ifndef Q_OS_WIN
 // The permissions the new file gets: the old file's, or what a new file gets here.
 mode_t rechten(const QString &pad)
 {
@@ -67,6 +72,7 @@ mode_t rechten(const QString &pad)
     }
     return 0666 & ~masker;
 }
+#endif
 
 void ruimRestenOp(const QString &pad, const QDateTime &voor)
 {
@@ -147,6 +153,16 @@ bool vervang(const QString &pad, const QByteArray &bytes, const Beurt &beurt, QS
     // flushed, and the file may take fewer bytes than were handed to it.
     if (!nieuw.flush())
         return mislukt(QStringLiteral("cannot write: ") + nieuw.errorString());
+#ifdef Q_OS_WIN
+    // The new file takes its folder's rights, as any file made there.
+    QString waarom;
+    if (!winbestand::legVast(nieuw, bytes.size(), &waarom))
+        return mislukt(waarom);
+    nieuw.close();
+    if (!winbestand::vervang(nieuw.fileName(), echt, &waarom))
+        return mislukt(waarom);
+    nieuw.setAutoRemove(false);
+#else
     if (::fchmod(nieuw.handle(), rechten(echt)) != 0 || ::fsync(nieuw.handle()) != 0)
         return mislukt(QStringLiteral("cannot write: ") + qt_error_string(errno));
     struct stat st {};
@@ -162,6 +178,7 @@ bool vervang(const QString &pad, const QByteArray &bytes, const Beurt &beurt, QS
         ::fsync(mapFd);
         ::close(mapFd);
     }
+#endif
     ruimRestenOp(echt, beurt.begin());
     return true;
 }

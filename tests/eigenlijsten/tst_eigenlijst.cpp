@@ -175,6 +175,16 @@ private slots:
         QTest::newRow("two dots") << ".." << "een naam kan niet met een punt beginnen";
         QTest::newRow("hidden") << ".geheim" << "een naam kan niet met een punt beginnen";
         QTest::newRow("a line break") << "week\n3" << "een naam kan geen onzichtbare tekens bevatten";
+        // The file would be a device on Windows (CON.txt, aux.txt.txt, nul .txt).
+        const QString apparaat = QStringLiteral("Windows houdt die naam vrij voor een apparaat (zoals CON, NUL of COM1)");
+        QTest::newRow("CON") << "CON" << apparaat;
+        QTest::newRow("aux.txt") << "aux.txt" << apparaat;
+        QTest::newRow("nul and a space") << "nul .lijst" << apparaat;
+        QTest::newRow("com1") << "com1" << apparaat;
+        QTest::newRow("Lpt3") << "Lpt3" << apparaat;
+        QTest::newRow("a device name in a longer one") << "con week 3" << "";
+        QTest::newRow("com10") << "com10" << "";
+        QTest::newRow("a dot at the end") << "week." << "";
     }
 
     void namen()
