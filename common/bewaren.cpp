@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <memory>
 #include <cstdio>
 #ifdef Q_OS_WIN
 #include "winbestand.h"
@@ -144,7 +145,9 @@ bool vervang(const QString &pad, const QByteArray &bytes, const Beurt &beurt, QS
     if (!QDir().mkpath(map))
         return mislukt(QStringLiteral("its folder cannot be made: ") + map);
 
-    QTemporaryFile nieuw(QDir(map).filePath(restPatroon(echt)));
+    // (Held by pointer: Windows renames no open file, and only its end closes a QTemporaryFile there.)
+    auto nieuwBestand = std::make_unique<QTemporaryFile>(QDir(map).filePath(restPatroon(echt)));
+    QTemporaryFile &nieuw = *nieuwBestand;
     if (!nieuw.open())
         return mislukt(QStringLiteral("cannot make the new file: ") + nieuw.errorString());
     if (nieuw.write(bytes) != bytes.size())
@@ -155,13 +158,14 @@ bool vervang(const QString &pad, const QByteArray &bytes, const Beurt &beurt, QS
         return mislukt(QStringLiteral("cannot write: ") + nieuw.errorString());
 #ifdef Q_OS_WIN
     // The new file takes its folder's rights, as any file made there.
-    QString waarom;
-    if (!winbestand::legVast(nieuw, bytes.size(), &waarom))
-        return mislukt(waarom);
-    nieuw.close();
-    if (!winbestand::vervang(nieuw.fileName(), echt, &waarom))
-        return mislukt(waarom);
+    const QString nieuwNaam = nieuw.fileName();
     nieuw.setAutoRemove(false);
+    nieuwBestand.reset();
+    QString waarom;
+    if (!winbestand::legVast(nieuwNaam, bytes.size(), &waarom) || !winbestand::vervang(nieuwNaam, echt, &waarom)) {
+        QFile::remove(nieuwNaam);
+        return mislukt(waarom);
+    }
 #else
     if (::fchmod(nieuw.handle(), rechten(echt)) != 0 || ::fsync(nieuw.handle()) != 0)
         return mislukt(QStringLiteral("cannot write: ") + qt_error_string(errno));

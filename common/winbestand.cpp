@@ -2,9 +2,7 @@
 #include "winbestand.h"
 
 #include <QDir>
-#include <QFileDevice>
 
-#include <io.h>
 #include <windows.h>
 
 namespace winbestand {
@@ -34,16 +32,19 @@ bool mislukt(QString *reden, const QString &wat, DWORD fout)
 }
 } // namespace
 
-bool legVast(QFileDevice &f, qint64 grootte, QString *reden)
+bool legVast(const QString &pad, qint64 grootte, QString *reden)
 {
-    const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(f.handle()));
+    const HANDLE h = CreateFileW(naam(pad).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
-        return mislukt(reden, QStringLiteral("cannot write: "), ERROR_INVALID_HANDLE);
-    if (!FlushFileBuffers(h))
         return mislukt(reden, QStringLiteral("cannot write: "), GetLastError());
     LARGE_INTEGER n{};
-    if (!GetFileSizeEx(h, &n))
-        return mislukt(reden, QStringLiteral("cannot write: "), GetLastError());
+    const bool vast = FlushFileBuffers(h) && GetFileSizeEx(h, &n);
+    const DWORD fout = GetLastError();
+    CloseHandle(h);
+    if (!vast)
+        return mislukt(reden, QStringLiteral("cannot write: "), fout);
     if (n.QuadPart != grootte) {
         if (reden)
             *reden = QStringLiteral("short write: %1 of %2 bytes").arg(qint64(n.QuadPart)).arg(grootte);

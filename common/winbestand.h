@@ -5,12 +5,12 @@
 
 #include <QString>
 
-class QFileDevice;
-
 namespace winbestand {
 
-// The bytes written to `f` are on the disk, and there are `grootte` of them.
-bool legVast(QFileDevice &f, qint64 grootte, QString *reden);
+// The closed file at `pad` is on the disk with all its bytes, and there are
+// `grootte` of them. (By name: a handle Qt lent would keep the file open, and
+// Windows renames no file that is open.)
+bool legVast(const QString &pad, qint64 grootte, QString *reden);
 // `van` takes the place of `naar` in one step, an old `naar` replaced.
 bool vervang(const QString &van, const QString &naar, QString *reden);
 // `van` gets the name `naar` in one step, only when no file has that name

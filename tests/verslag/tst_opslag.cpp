@@ -221,6 +221,9 @@ void tst_Opslag::omgevingEnTuimelConf_data()
 
 void tst_Opslag::omgevingEnTuimelConf()
 {
+#ifdef Q_OS_WIN
+    QSKIP("The XDG folders are Linux's: Windows's known folders are not set by variables");
+#endif
     QFETCH(QByteArray, gebruiker);
     QFETCH(QByteArray, systeem);
     QFETCH(QString, klas);
