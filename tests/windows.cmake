@@ -14,7 +14,9 @@ function(tuimel_win_scherm naam breedte hoogte dpr)
   set(_json ${CMAKE_CURRENT_BINARY_DIR}/scherm-${naam}.json)
   file(WRITE ${_json}
     "{ \"screens\": [ { \"name\": \"${naam}\", \"width\": ${breedte}, \"height\": ${hoogte}, \"dpr\": ${dpr} } ] }\n")
-  set(TUIMEL_WIN_SCHERM_${naam} "offscreen:configfile=${_z}${_json}" PARENT_SCOPE)
+  # (No drive letter: the platform's options are split at every ':'. The tests'
+  # working folder lies on Z:, which a path from the root then names.)
+  set(TUIMEL_WIN_SCHERM_${naam} "offscreen:configfile=${_json}" PARENT_SCOPE)
 endfunction()
 tuimel_win_scherm(groot 3840 2160 1.0)
 tuimel_win_scherm(klein 800 600 1.0)

@@ -194,8 +194,13 @@ QT_OPTIES=(
   -sql-sqlite -system-sqlite -no-sql-odbc -no-sql-psql -no-sql-mysql -no-sql-ibase -no-sql-oci -no-sql-db2
   -feature-gif -feature-jpeg
 )
+# PCRE2 without its JIT: with MinGW's emulated thread-local storage, a thread
+# that matched a QRegularExpression (the records' writer does) crashed as it
+# ended, in the destructor of Qt's thread-local JIT stack. Without the JIT
+# nothing touches that stack.
+QT_CMAKE_OPTIES=(-DCMAKE_C_FLAGS=-DPCRE2_DISABLE_JIT)
 # Built again with SQLite, which its driver links.
-QT_STEMPEL="$(basename "$QT_SRC") $(stempel "${QT_OPTIES[@]}") $SQLITE_STEMPEL"
+QT_STEMPEL="$(basename "$QT_SRC") $(stempel "${QT_OPTIES[@]}" -- "${QT_CMAKE_OPTIES[@]}") $SQLITE_STEMPEL"
 if ! klaar qt "$QT_STEMPEL"; then
   stap "Qt ($(basename "$QT_SRC")), the longest step"
   b="$CACHE/bouw/qt"
@@ -203,7 +208,7 @@ if ! klaar qt "$QT_STEMPEL"; then
   rm -rf "$b" "$PREFIX/qt" && mkdir -p "$b"
   (cd "$b" && "$QT_SRC/configure" "${QT_OPTIES[@]}" -- -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DSQLite3_INCLUDE_DIR="$PREFIX/include" -DSQLite3_LIBRARY="$PREFIX/lib/libsqlite3.dll.a") \
+    -DSQLite3_INCLUDE_DIR="$PREFIX/include" -DSQLite3_LIBRARY="$PREFIX/lib/libsqlite3.dll.a" "${QT_CMAKE_OPTIES[@]}") \
     >"$b.log" 2>&1 || { tail -40 "$b.log" | cut -c1-400; exit 1; }
   cmake --build "$b" -j"$JOBS" >>"$b.log" 2>&1 || { grep -m5 -A8 'FAILED\|error:' "$b.log" | cut -c1-400 | head -60; exit 1; }
   cmake --install "$b" >>"$b.log" 2>&1
@@ -226,6 +231,12 @@ cat >"$BOUW/wine-start.sh" <<STARTER
 # SPDX-License-Identifier: GPL-3.0-or-later
 export WINEPREFIX="\${WINEPREFIX:-$WINEPREFIX_TUIMEL}" WINEDEBUG="\${WINEDEBUG:--all}" WINEDLLOVERRIDES="\${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export WINEPATH="Z:$PREFIX/qt/bin;Z:$PREFIX/bin;Z:$GCC_RUNTIME;Z:$PTHREAD_RUNTIME"
+# Wine sets Windows's time zone from TZ; the C runtime would read TZ as a rule
+# of its own (and get UTC), so the program itself runs without it.
+if [ -n "\${TZ:-}" ] && [ "\${1:-}" != "\${1%.exe}" ]; then
+  programma=\$(winepath -w "\$1" 2>/dev/null); shift
+  exec wine cmd /c "set TZ=&& \$programma \$*"
+fi
 exec wine "\$@"
 STARTER
 chmod +x "$BOUW/wine-start.sh"

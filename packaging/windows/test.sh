@@ -15,6 +15,8 @@ if [ "$JOBS" -gt 8 ]; then JOBS=8; fi
 wat="${1:-alles}"
 [ -x "$BOUW/wine-start.sh" ] || { echo "No Windows build in $BOUW: run packaging/windows/build.sh first" >&2; exit 1; }
 export WINEPREFIX="${WINEPREFIX:-$CACHE/wine}" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine takes its time zone when its server starts: the tests' weeks are Amsterdam's.
+export TZ=Europe/Amsterdam
 
 # One Wine server for all the runs (each program would otherwise start its own),
 # ended when the tests are.
