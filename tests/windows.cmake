@@ -86,3 +86,7 @@ tuimel_win_test(beheer/tst_beheerschaal LIBS tuimel_beheer EXTRA beheer/nepvrage
 tuimel_win_test(robust/tst_slechtebestanden LIBS tuimel_game EXTRA robust/slecht.h)
 target_include_directories(tst_slechtebestanden PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/game)
 tuimel_win_test(robust/tst_slechtehelp LIBS tuimel_screens EXTRA robust/slecht.h)
+# Windows's own places: AppData, ProgramData, a class folder as Windows writes it.
+tuimel_win_test(windows/tst_winopslag LIBS tuimel_common)
+# (It writes ProgramData's tuimel.conf, which every program of the prefix would read.)
+set_tests_properties(tst_winopslag PROPERTIES RUN_SERIAL TRUE)
