@@ -68,6 +68,11 @@ sleep 1
 # A fresh Windows of its own (every program's output goes to files: Wine's
 # server would hold a pipe open).
 wineboot -i >"$WERK/wineboot.log" 2>&1 </dev/null
+# Windows's own faces are not in Wine: their metric twins from Debian stand in
+# (as fontconfig gives them on Linux), so the text takes the width it has on Windows.
+printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"Arial"="Liberation Sans"\r\n"Courier New"="Liberation Mono"\r\n"Times New Roman"="Liberation Serif"\r\n' \
+    >"$WERK/letters.reg"
+wine regedit /S "$WERK/letters.reg" >"$WERK/regedit.log" 2>&1 </dev/null
 setsid wineserver -p 60 </dev/null >/dev/null 2>&1 &
 C="$WINEPREFIX/drive_c"
 # Wine's user is the Unix one.

@@ -31,7 +31,15 @@ cp -n /usr/share/fonts/truetype/dejavu/*.ttf /usr/share/fonts/truetype/liberatio
 
 status=0
 if [ "$wat" = alles ] || [ "$wat" = eenheid ]; then
-  (cd "$BOUW" && ctest -j"$JOBS" --output-on-failure --timeout 300) || status=1
+  log="$CACHE/eenheid.log"
+  (cd "$BOUW" && ctest -j"$JOBS" -V --timeout 300) >"$log" 2>&1 || status=1
+  grep -E '^[0-9]+/[0-9]+ Test|tests passed|tests failed' "$log" | sed 's/^/  /'
+  grep -E '^[0-9]+: not ok ' "$log" || true
+  # Each test's TAP lines, counted over all the tests (a row of a table counts once).
+  goed=$(grep -cE '^[0-9]+: ok ' "$log" || true)
+  over=$(grep -cE '^[0-9]+: ok .*# SKIP' "$log" || true)
+  fout=$(grep -cE '^[0-9]+: not ok ' "$log" || true)
+  echo "Test functions and rows under Wine: $((goed - over)) passed, $fout failed, $over skipped (the log: $log)"
 fi
 if [ "$wat" = alles ] || [ "$wat" = e2e ]; then
   bash "$BRON/packaging/windows/e2e.sh" "$UIT" || status=1
