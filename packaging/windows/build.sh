@@ -43,8 +43,8 @@ export DEBIAN_FRONTEND=noninteractive
 APT_WACHT=(-o DPkg::Lock::Timeout=600)
 PAKKETTEN=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
-  cmake ninja-build pkg-config make dpkg-dev xz-utils tcl
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+  build-essential cmake ninja-build pkg-config make dpkg-dev xz-utils tcl
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   nsis zip unzip imagemagick
   wine wine64 xvfb xauth openbox xdotool x11-utils fonts-dejavu-core fonts-liberation2
 )
