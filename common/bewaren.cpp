@@ -8,10 +8,15 @@
 #include <QThread>
 
 #include <cerrno>
+#include <memory>
 #include <cstdio>
+#ifdef Q_OS_WIN
+#include "winbestand.h"
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace bewaren {
 
@@ -44,6 +49,7 @@ QString naamVan(const QString &pad)
     return QFileInfo(pad).fileName() + QStringLiteral(".nieuw-");
 }
 
+#ifndef Q_OS_WIN
 // The permissions the new file gets: the old file's, or what a new file gets here.
 mode_t rechten(const QString &pad)
 {
@@ -67,6 +73,7 @@ mode_t rechten(const QString &pad)
     }
     return 0666 & ~masker;
 }
+#endif
 
 void ruimRestenOp(const QString &pad, const QDateTime &voor)
 {
@@ -138,7 +145,9 @@ bool vervang(const QString &pad, const QByteArray &bytes, const Beurt &beurt, QS
     if (!QDir().mkpath(map))
         return mislukt(QStringLiteral("its folder cannot be made: ") + map);
 
-    QTemporaryFile nieuw(QDir(map).filePath(restPatroon(echt)));
+    // (Held by pointer: Windows renames no open file, and only its end closes a QTemporaryFile there.)
+    auto nieuwBestand = std::make_unique<QTemporaryFile>(QDir(map).filePath(restPatroon(echt)));
+    QTemporaryFile &nieuw = *nieuwBestand;
     if (!nieuw.open())
         return mislukt(QStringLiteral("cannot make the new file: ") + nieuw.errorString());
     if (nieuw.write(bytes) != bytes.size())
@@ -147,6 +156,17 @@ bool vervang(const QString &pad, const QByteArray &bytes, const Beurt &beurt, QS
     // flushed, and the file may take fewer bytes than were handed to it.
     if (!nieuw.flush())
         return mislukt(QStringLiteral("cannot write: ") + nieuw.errorString());
+#ifdef Q_OS_WIN
+    // The new file takes its folder's rights, as any file made there.
+    const QString nieuwNaam = nieuw.fileName();
+    nieuw.setAutoRemove(false);
+    nieuwBestand.reset();
+    QString waarom;
+    if (!winbestand::legVast(nieuwNaam, bytes.size(), &waarom) || !winbestand::vervang(nieuwNaam, echt, &waarom)) {
+        QFile::remove(nieuwNaam);
+        return mislukt(waarom);
+    }
+#else
     if (::fchmod(nieuw.handle(), rechten(echt)) != 0 || ::fsync(nieuw.handle()) != 0)
         return mislukt(QStringLiteral("cannot write: ") + qt_error_string(errno));
     struct stat st {};
@@ -162,6 +182,7 @@ bool vervang(const QString &pad, const QByteArray &bytes, const Beurt &beurt, QS
         ::fsync(mapFd);
         ::close(mapFd);
     }
+#endif
     ruimRestenOp(echt, beurt.begin());
     return true;
 }

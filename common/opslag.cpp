@@ -3,6 +3,13 @@
 
 #include "logboek.h"
 #include "veiligbestand.h"
+#ifdef Q_OS_WIN
+#include "confregel.h"
+#include "paden.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#endif
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -59,6 +66,23 @@ QString waaromNiet(const QString &klas)
 }
 } // namespace
 
+bool Opslag::isApparaatNaam(const QString &naam)
+{
+    // Windows reads the part before the first dot, spaces at its end dropped.
+    QString basis = naam.left(naam.indexOf(QLatin1Char('.'))).toLower();
+    while (basis.endsWith(QLatin1Char(' ')))
+        basis.chop(1);
+    static const QStringList kVast{QStringLiteral("con"), QStringLiteral("prn"), QStringLiteral("aux"),
+                                   QStringLiteral("nul"), QStringLiteral("conin$"), QStringLiteral("conout$")};
+    if (kVast.contains(basis))
+        return true;
+    if (basis.size() != 4 || !(basis.startsWith(QStringLiteral("com")) || basis.startsWith(QStringLiteral("lpt"))))
+        return false;
+    const QChar c = basis.at(3);
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QChar(0xB9) || c == QChar(0xB2)
+        || c == QChar(0xB3);
+}
+
 Opslag::Bron Opslag::uitOmgeving()
 {
     Bron bron;
@@ -72,10 +96,29 @@ Opslag::Bron Opslag::uitOmgeving()
         const QSettings instellingen(conf, QSettings::IniFormat);
         if (instellingen.contains(QStringLiteral("klasmap"))) {
             bron.klasMap = alsTekst(instellingen.value(QStringLiteral("klasmap"))).trimmed();
+#ifdef Q_OS_WIN
+            // \\server\klas5 and K:\klas5 as written, not as INI escapes.
+            QFile f(conf);
+            bool gevonden = false, aanhalingstekens = false;
+            if (f.open(QIODevice::ReadOnly)) {
+                const QString letterlijk =
+                    confregel::letterlijk(f.read(64 * 1024), QStringLiteral("klasmap"), &gevonden, &aanhalingstekens);
+                if (gevonden && !aanhalingstekens)
+                    bron.klasMap = letterlijk;
+            }
+#endif
             break;
         }
     }
     bron.hostnaam = QSysInfo::machineHostName();
+#ifdef Q_OS_WIN
+    // A portable copy (a USB stick, a school share) keeps its records and lists
+    // beside itself, in Data, as it keeps its top ten.
+    if (const Paden paden(QCoreApplication::applicationDirPath()); paden.draagbaar()) {
+        bron.eigenMap = QFileInfo(paden.scoresBestand()).absolutePath();
+        bron.systeemMappen.clear();
+    }
+#endif
     return bron;
 }
 
@@ -109,8 +152,14 @@ QString Opslag::eigenWoordlijstMap() const
 QString Opslag::verslagBestand() const
 {
     if (m_klasGebruikt)
+#ifdef Q_OS_WIN
+        // Windows's computer names know no case: one file for PC-12 however it is written.
+        return QDir(m_bron.klasMap).filePath(kVerslagen + QLatin1Char('/') + veiligeNaam(m_bron.hostnaam.toLower())
+                                             + QStringLiteral(".sqlite"));
+#else
         return QDir(m_bron.klasMap).filePath(kVerslagen + QLatin1Char('/') + veiligeNaam(m_bron.hostnaam)
                                              + QStringLiteral(".sqlite"));
+#endif
     return eigenVerslagBestand();
 }
 
@@ -171,6 +220,10 @@ QString Opslag::veiligeNaam(const QString &host)
             begin += stuk;
         naam += stuk;
     }
+    // A name Windows keeps for a device (con, nul, com1, ...) is no file on any
+    // share: its first letter is written out, as no other name is.
+    if (isApparaatNaam(naam))
+        return QLatin1Char('_') + QString::number(naam.at(0).unicode(), 16) + naam.mid(1);
     if (naam.size() <= kLangste)
         return naam;
     const QByteArray hash = QCryptographicHash::hash(utf8, QCryptographicHash::Sha256).toHex().left(20);

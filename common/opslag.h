@@ -77,6 +77,8 @@ public:
     // first 40 characters and adds "_h" and 20 hex digits of its SHA-256; an
     // empty one becomes "_leeg". Neither can come out of another name, as '_'
     // is otherwise always followed by two hex digits.
+    // A host name that would come out as a name Windows keeps for a device
+    // ("con", "nul", "com1", ...) has its first letter written out too ("_63on").
     static QString veiligeNaam(const QString &host);
 
     // A folder for a class folder (verslagen, verwijderd), made when missing:
@@ -91,6 +93,10 @@ public:
     // A system folder ("/", "/etc", "C:\Windows" and the like), never a class
     // folder even when it can be written (as root).
     static bool isSysteemMap(const QString &map);
+    // Whether Windows takes a file of this name for a device, whatever follows
+    // the first dot: CON, PRN, AUX, NUL, COM0-9, LPT0-9 (also with ¹²³), CONIN$,
+    // CONOUT$, in any case, spaces before the dot ignored ("nul .txt").
+    static bool isApparaatNaam(const QString &naam);
 
 private:
     Bron m_bron;

@@ -2,6 +2,7 @@
 #include "eigenlijst.h"
 
 #include "bewaren.h"
+#include "opslag.h"
 #include "tekst.h"
 
 #include <QCollator>
@@ -14,7 +15,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#ifdef Q_OS_WIN
+#include "winbestand.h"
+#else
 #include <unistd.h>
+#endif
 
 namespace eigenlijst {
 
@@ -183,6 +188,15 @@ QString waaromGeenNaam(const QString &naam)
         return QStringLiteral("een naam kan geen / of \\ bevatten");
     if (naam.startsWith(QLatin1Char('.')))
         return QStringLiteral("een naam kan niet met een punt beginnen");
+    // Also on Linux: a class folder or a stick may be read by Windows computers.
+    if (Opslag::isApparaatNaam(bestandsnaam(naam)))
+        return QStringLiteral("Windows houdt die naam vrij voor een apparaat (zoals CON, NUL of COM1)");
+#ifdef Q_OS_WIN
+    for (const char c : {':', '*', '?', '"', '<', '>', '|'}) {
+        if (naam.contains(QLatin1Char(c)))
+            return QStringLiteral("een naam kan op Windows geen : * ? \" < > of | bevatten");
+    }
+#endif
     for (const uint c : naam.toUcs4()) {
         const auto soort = QChar::category(char32_t(c));
         if (soort == QChar::Other_Control || soort == QChar::Other_Format || soort == QChar::Separator_Line
@@ -299,6 +313,16 @@ bool hernoem(const QString &pad, const QString &nieuweNaam, QString *nieuwPad, Q
     if (const QString waarom = waaromGeenNaam(nieuweNaam); !waarom.isEmpty())
         return mislukt(waarom);
     const QString doel = QFileInfo(pad).dir().filePath(bestandsnaam(nieuweNaam));
+#ifdef Q_OS_WIN
+    // Windows renames without replacing in one step.
+    bool bezet = false;
+    QString waarom;
+    if (!winbestand::hernoemNaarVrij(pad, doel, &bezet, &waarom)) {
+        if (bezet)
+            return mislukt(QStringLiteral("er is al een lijst met die naam"));
+        return mislukt(QStringLiteral("de lijst kan niet hernoemd worden (%1)").arg(waarom));
+    }
+#else
     // A link under the new name is made only when no file has that name, in one
     // step; then the old name goes.
     if (::link(QFile::encodeName(pad).constData(), QFile::encodeName(doel).constData()) != 0) {
@@ -311,6 +335,7 @@ bool hernoem(const QString &pad, const QString &nieuweNaam, QString *nieuwPad, Q
         ::unlink(QFile::encodeName(doel).constData());
         return mislukt(QStringLiteral("de lijst kan niet hernoemd worden (%1)").arg(waarom));
     }
+#endif
     if (nieuwPad)
         *nieuwPad = doel;
     return true;

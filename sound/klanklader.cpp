@@ -30,7 +30,11 @@ KlankLader::~KlankLader() = default;
 
 QString KlankLader::bestandsnaam()
 {
+#ifdef Q_OS_WIN
+    return QStringLiteral("tuimel-klank.dll");
+#else
     return QStringLiteral("tuimel-klank.so");
+#endif
 }
 
 Klankmotor *KlankLader::motor()

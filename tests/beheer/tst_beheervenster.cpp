@@ -29,7 +29,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 using namespace beheer;
 using hulp::lokaal;
@@ -292,7 +294,13 @@ private slots:
         NepVragen vragen;
         BeheerVenster v(p.opslag(), vragen, nu);
         typ(v, QStringLiteral("kat\n"));
-        if (::geteuid() != 0) {
+#ifdef Q_OS_WIN
+        // (A folder's rights are access lists there: the turn held by another stands in.)
+        const bool gewoneGebruiker = false;
+#else
+        const bool gewoneGebruiker = ::geteuid() != 0;
+#endif
+        if (gewoneGebruiker) {
             // A folder that cannot be written: told why, the old list stays.
             const QString map = QFileInfo(pad).absolutePath();
             QVERIFY(QFile::setPermissions(map, QFileDevice::ReadOwner | QFileDevice::ExeOwner));

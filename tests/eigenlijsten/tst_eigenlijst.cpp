@@ -14,7 +14,9 @@
 #include <QTest>
 
 #include <random>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 using namespace eigenlijst;
 
@@ -139,7 +141,9 @@ private slots:
         QTest::addColumn<QString>("reden");
         QTest::newRow("missing") << "ontbreekt" << "het bestand bestaat niet";
         QTest::newRow("a folder") << "map" << "het is geen gewoon bestand";
+#ifndef Q_OS_WIN
         QTest::newRow("a named pipe") << "pijp" << "het is geen gewoon bestand";
+#endif
     }
 
     void onleesbareLijstZegtWaarom()
@@ -150,8 +154,10 @@ private slots:
         const QString pad = map.filePath(QStringLiteral("lijst.txt"));
         if (soort == QLatin1String("map"))
             QVERIFY(QDir().mkdir(pad));
+#ifndef Q_OS_WIN
         if (soort == QLatin1String("pijp"))
             QCOMPARE(::mkfifo(QFile::encodeName(pad).constData(), 0600), 0);
+#endif
         Inhoud inhoud;
         QString waarom;
         QVERIFY(!lees(pad, inhoud, &waarom));
@@ -175,6 +181,16 @@ private slots:
         QTest::newRow("two dots") << ".." << "een naam kan niet met een punt beginnen";
         QTest::newRow("hidden") << ".geheim" << "een naam kan niet met een punt beginnen";
         QTest::newRow("a line break") << "week\n3" << "een naam kan geen onzichtbare tekens bevatten";
+        // The file would be a device on Windows (CON.txt, aux.txt.txt, nul .txt).
+        const QString apparaat = QStringLiteral("Windows houdt die naam vrij voor een apparaat (zoals CON, NUL of COM1)");
+        QTest::newRow("CON") << "CON" << apparaat;
+        QTest::newRow("aux.txt") << "aux.txt" << apparaat;
+        QTest::newRow("nul and a space") << "nul .lijst" << apparaat;
+        QTest::newRow("com1") << "com1" << apparaat;
+        QTest::newRow("Lpt3") << "Lpt3" << apparaat;
+        QTest::newRow("a device name in a longer one") << "con week 3" << "";
+        QTest::newRow("com10") << "com10" << "";
+        QTest::newRow("a dot at the end") << "week." << "";
     }
 
     void namen()
@@ -219,7 +235,9 @@ private slots:
         QVERIFY(schrijf(school + QStringLiteral("/.verborgen.txt"), "x\n"));
         QVERIFY(schrijf(school + QStringLiteral("/geen-lijst.dat"), "x\n"));
         QVERIFY(QDir().mkpath(school + QStringLiteral("/map.txt")));
+#ifndef Q_OS_WIN
         QCOMPARE(::mkfifo(QFile::encodeName(school + QStringLiteral("/pijp.txt")).constData(), 0600), 0);
+#endif
         const QString bestandAlsMap = boom.filePath(QStringLiteral("bestand"));
         QVERIFY(schrijf(bestandAlsMap, "x"));
 

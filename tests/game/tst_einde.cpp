@@ -60,6 +60,8 @@ private slots:
     }
     void theMessageWrapsKeepingItsSpaces()
     {
+        if (zonderWindowsLetters())
+            QSKIP("Arial and Courier New are not here (Wine): the widths are another face's");
         QFETCH(double, vormSchaal);
         QFETCH(QSize, venster);
         Proef p;

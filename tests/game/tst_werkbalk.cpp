@@ -162,6 +162,8 @@ private slots:
     // as the word falls on, and a click on the line itself is a click beside the word.
     void aHeldWordSaysItWaits()
     {
+        if (zonderWindowsLetters())
+            QSKIP("Arial and Courier New are not here (Wine): the widths are another face's");
         Spel s;
         s.vorm->cmdStarten_Click();
         QVERIFY(s.vorm->lblWacht->isHidden());
@@ -275,6 +277,8 @@ private slots:
 
     void theChooserShowsEveryCaptionWhole()
     {
+        if (zonderWindowsLetters())
+            QSKIP("Arial and Courier New are not here (Wine): the widths are another face's");
         Spel s;
         MuziekKeuze *kiezer = s.vorm->fraMuziek;
         QCOMPARE(kiezer->geometry(), twRect(240, 3840, 2295, 3495));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scores screen: what it shows, that the list is only to look at, and how "Sluiten" ends it.
 #include "frmscores1.h"
+#include "nep.h"
 #include "tabelhulp.h"
 
 #include <QFile>
@@ -131,6 +132,8 @@ void TstFrmScores1::opnieuwLadenVervangtDeRegels()
 
 void TstFrmScores1::vensterVorm()
 {
+    if (zonderWindowsLetters())
+        QSKIP("Arial and Courier New are not here (Wine): the widths are another face's");
     frmScores1 scherm(m_pad);
     QCOMPARE(scherm.windowTitle(), QStringLiteral("  TUIMEL  -  DE  TOP  10"));
     const Qt::WindowFlags f = scherm.windowFlags();

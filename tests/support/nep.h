@@ -7,6 +7,8 @@
 #include "toeval.h"
 
 #include <QByteArray>
+#include <QFont>
+#include <QFontInfo>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -73,3 +75,16 @@ private:
     QList<double> m_waarden;
     qsizetype m_i = 0;
 };
+
+// Under Wine the Windows build has neither Arial nor Courier New: its text is
+// set in other faces, wider or not of fixed pitch, and a check of text widths
+// there says nothing about Windows. (On Linux fontconfig gives their metric twins.)
+inline bool zonderWindowsLetters()
+{
+#ifdef Q_OS_WIN
+    return !QFontInfo(QFont(QStringLiteral("Arial"))).exactMatch()
+        || !QFontInfo(QFont(QStringLiteral("Courier New"))).exactMatch();
+#else
+    return false;
+#endif
+}

@@ -48,6 +48,8 @@ private slots:
     void omgevingEnTuimelConf();
     void veiligeNaamVanGewoneNamen_data();
     void veiligeNaamVanGewoneNamen();
+    void apparaatNamen_data();
+    void apparaatNamen();
     void veiligeNaamIsNooitEenPadEnBlijftVerschillend();
 
 private:
@@ -296,6 +298,9 @@ void tst_Opslag::omgevingEnTuimelConf_data()
 
 void tst_Opslag::omgevingEnTuimelConf()
 {
+#ifdef Q_OS_WIN
+    QSKIP("The XDG folders are Linux's: Windows's known folders are not set by variables");
+#endif
     QFETCH(QByteArray, gebruiker);
     QFETCH(QByteArray, systeem);
     QFETCH(QString, klas);
@@ -328,6 +333,19 @@ void tst_Opslag::veiligeNaamVanGewoneNamen_data()
     QTest::newRow("UTF-8 bytes each") << "één" << "_c3_a9_c3_a9n";
     QTest::newRow("a slash and dots") << "../x" << "_2e_2e_2fx";
     QTest::newRow("empty") << "" << "_leeg";
+    // Names Windows keeps for devices are no file on a share: their first letter is written out.
+    QTest::newRow("con") << "con" << "_63on";
+    QTest::newRow("nul") << "nul" << "_6eul";
+    QTest::newRow("aux") << "aux" << "_61ux";
+    QTest::newRow("prn") << "prn" << "_70rn";
+    QTest::newRow("com1") << "com1" << "_63om1";
+    QTest::newRow("lpt9") << "lpt9" << "_6cpt9";
+    QTest::newRow("com0") << "com0" << "_63om0";
+    QTest::newRow("CON is written out already") << "CON" << "_43_4f_4e";
+    QTest::newRow("a device name with a dot") << "aux.school" << "aux_2eschool";
+    QTest::newRow("longer than a device name") << "con1" << "con1";
+    QTest::newRow("com10 is no device") << "com10" << "com10";
+    QTest::newRow("lpt with a dash") << "lpt-1" << "lpt-1";
 }
 
 void tst_Opslag::veiligeNaamVanGewoneNamen()
@@ -337,6 +355,34 @@ void tst_Opslag::veiligeNaamVanGewoneNamen()
     QCOMPARE(Opslag::veiligeNaam(host), naam);
 }
 
+void tst_Opslag::apparaatNamen_data()
+{
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<bool>("apparaat");
+    QTest::newRow("CON") << "CON" << true;
+    QTest::newRow("con.sqlite") << "con.sqlite" << true;
+    QTest::newRow("aux.txt") << "aux.txt" << true;
+    QTest::newRow("Nul.tar.gz") << "Nul.tar.gz" << true;
+    QTest::newRow("nul .txt") << "nul .txt" << true;
+    QTest::newRow("COM1") << "COM1" << true;
+    QTest::newRow("lpt0.txt") << "lpt0.txt" << true;
+    QTest::newRow("com superscript one") << "com\u00B9.txt" << true;
+    QTest::newRow("CONOUT$") << "CONOUT$" << true;
+    QTest::newRow("console") << "console.txt" << false;
+    QTest::newRow("com10") << "com10.txt" << false;
+    QTest::newRow("comx") << "comx" << false;
+    QTest::newRow("a leading space") << " con.txt" << false;
+    QTest::newRow("pc-01.sqlite") << "pc-01.sqlite" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void tst_Opslag::apparaatNamen()
+{
+    QFETCH(QString, naam);
+    QFETCH(bool, apparaat);
+    QCOMPARE(Opslag::isApparaatNaam(naam), apparaat);
+}
+
 void tst_Opslag::veiligeNaamIsNooitEenPadEnBlijftVerschillend()
 {
     const QString lang(300, QLatin1Char('x'));
@@ -344,13 +390,15 @@ void tst_Opslag::veiligeNaamIsNooitEenPadEnBlijftVerschillend()
         "pc-01", "PC-01", "Pc-01", "a.b", "a_2eb", "a_2Eb", "_leeg", "", ".", "..", "../..", "/etc/passwd",
         ".verborgen", "-", "--", "a/b", "a\\b", "a b", "a\nb", "één", "e\u0301e\u0301n",
         "x" + lang, "y" + lang, lang + "1", lang + "2", QString(40, QLatin1Char('a')) + "_h", QString(64, QLatin1Char('k')), QString(65, QLatin1Char('k')),
-        QString(21, QChar(0x00e9)), QString(22, QChar(0x00e9)), "\U0001F600", "pc-01.sqlite", QStringLiteral("nul") + QChar(0) + QStringLiteral("byte")};
+        QString(21, QChar(0x00e9)), QString(22, QChar(0x00e9)), "\U0001F600", "pc-01.sqlite", QStringLiteral("nul") + QChar(0) + QStringLiteral("byte"),
+        "con", "_63on", "nul", "_6eul", "com1", "_63om1", "lpt1", "conin$", "com\u00B9"};
     static const QRegularExpression vorm(QStringLiteral("^[a-z0-9_][a-z0-9_-]{0,63}$"));
     QSet<QString> gezien;
     for (const QString &host : hosts) {
         const QString naam = Opslag::veiligeNaam(host);
         QVERIFY2(vorm.match(naam).hasMatch(), qPrintable(host + " -> " + naam));
         QVERIFY2(!gezien.contains(naam), qPrintable(host + " -> " + naam + " twice"));
+        QVERIFY2(!Opslag::isApparaatNaam(naam + ".sqlite"), qPrintable(host + " -> " + naam));
         gezien << naam;
         // It stays one file name in the folder, whatever the host said.
         const QDir map(m_map->path());
