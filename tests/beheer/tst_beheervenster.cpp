@@ -12,6 +12,7 @@
 #include "grafiek.h"
 #include "groep.h"
 #include "lezer.h"
+#include "lijstentab.h"
 #include "nepvragen.h"
 #include "schrijver.h"
 #include "woordenvak.h"
@@ -156,8 +157,8 @@ private slots:
         BeheerVenster v(p.opslag(), vragen, nu);
         QCOMPARE(boomNamen(v), (QStringList{QStringLiteral("Dieren|voor iedereen|3"), QStringLiteral("Week 3|eigen map|2")}));
         // The first list opens, as it is on disk, marks and all.
-        QCOMPARE(v.openLijst()->naam, QStringLiteral("Dieren"));
-        QVERIFY(v.kiesLijst(QStringLiteral("Week 3")));
+        QCOMPARE(v.lijstenTab().openLijst()->naam, QStringLiteral("Dieren"));
+        QVERIFY(v.lijstenTab().kiesLijst(QStringLiteral("Week 3")));
         QCOMPARE(vak(v)->toPlainText(), QStringLiteral("fiets\nboom\nverjaardagsfeest\n"));
         QCOMPARE(vak(v)->reden(2), QStringLiteral("te lang: 16 tekens, het antwoordvak neemt er 12"));
         QVERIFY(vak(v)->margeTekst(2).startsWith(QStringLiteral("te lang")));
@@ -197,18 +198,18 @@ private slots:
             QVERIFY(schrijf(p.systeemLijst(QStringLiteral("Planten")), "roos\n"));
             NepVragen vragen;
             BeheerVenster v(p.opslag(), vragen, nu);
-            QVERIFY(v.kiesLijst(QStringLiteral("Oud")));
+            QVERIFY(v.lijstenTab().kiesLijst(QStringLiteral("Oud")));
             // The name, then Annuleren when it is asked again.
             vragen.namen << naam;
-            const bool gedaan = nieuw ? v.nieuweLijst() : v.hernoemLijst();
+            const bool gedaan = nieuw ? v.lijstenTab().nieuweLijst() : v.lijstenTab().hernoemLijst();
             QCOMPARE(gedaan, reden.isEmpty());
             if (reden.isEmpty()) {
                 QVERIFY(vragen.meldingen.isEmpty());
-                QCOMPARE(v.openLijst()->naam, naam);
+                QCOMPARE(v.lijstenTab().openLijst()->naam, naam);
                 QVERIFY(QFileInfo::exists(p.eigenLijst(naam)));
                 QCOMPARE(lees(p.eigenLijst(naam)), nieuw ? QByteArray() : QByteArray("boom\n"));
                 QCOMPARE(QFileInfo::exists(p.eigenLijst(QStringLiteral("Oud"))), nieuw);
-                QVERIFY(v.openIsSchrijfbaar());
+                QVERIFY(v.lijstenTab().openIsSchrijfbaar());
             } else {
                 QCOMPARE(vragen.meldingen.size(), 1);
                 QCOMPARE(vragen.meldingen[0].tekst, QStringLiteral("Die naam kan niet: %1.").arg(reden));
@@ -217,7 +218,7 @@ private slots:
                 QVERIFY(vragen.vragen[1].endsWith(QLatin1Char('[') + naam + QLatin1Char(']')));
                 QCOMPARE(QDir(p.eigen() + QStringLiteral("/woordlijsten")).entryList(QDir::Files),
                          (QStringList{QStringLiteral("Dieren.txt"), QStringLiteral("Oud.txt")}));
-                QCOMPARE(v.openLijst()->naam, QStringLiteral("Oud"));
+                QCOMPARE(v.lijstenTab().openLijst()->naam, QStringLiteral("Oud"));
             }
         }
     }
@@ -230,12 +231,12 @@ private slots:
         v.show();
         QVERIFY(QTest::qWaitForWindowActive(&v));
         vragen.namen << QStringLiteral("Week 3");
-        QVERIFY(v.nieuweLijst());
+        QVERIFY(v.lijstenTab().nieuweLijst());
         typ(v, QStringLiteral("fiets\nAmsterdam\ncaf\u00e9\nverjaardagsfeest\nfiets"));
         QVERIFY(v.heeftWijzigingen());
         QCOMPARE(vak(v)->reden(3), QStringLiteral("te lang: 16 tekens, het antwoordvak neemt er 12"));
         QCOMPARE(vak(v)->reden(4), QStringLiteral("dubbel: staat al op regel 1"));
-        QVERIFY(v.bewaar());
+        QVERIFY(v.lijstenTab().bewaar());
         QVERIFY(!v.heeftWijzigingen());
         // The marked lines too: nothing typed is lost.
         QCOMPARE(lees(p.eigenLijst(QStringLiteral("Week 3"))),
@@ -264,10 +265,10 @@ private slots:
         BeheerVenster b(p.opslag(), vragenB, nu);
         typ(a, QStringLiteral("kikker\n"));
         typ(b, QStringLiteral("klimrek\n"));
-        QVERIFY(a.bewaar());
+        QVERIFY(a.lijstenTab().bewaar());
         // B is told and answers Nee: the list stays A's, B keeps its text.
         vragenB.jaNeeAntwoorden << false;
-        QVERIFY(!b.bewaar());
+        QVERIFY(!b.lijstenTab().bewaar());
         QCOMPARE(vragenB.vragen.size(), 1);
         QVERIFY(vragenB.vragen[0].contains(QStringLiteral("intussen in een ander venster bewaard")));
         QCOMPARE(lees(pad), QByteArray("boom\nkikker\n"));
@@ -275,11 +276,11 @@ private slots:
         QVERIFY(b.heeftWijzigingen());
         // Asked again, B answers Ja: B's text whole in its place.
         vragenB.jaNeeAntwoorden << true;
-        QVERIFY(b.bewaar());
+        QVERIFY(b.lijstenTab().bewaar());
         QCOMPARE(lees(pad), QByteArray("boom\nklimrek\n"));
         // And now A is the one behind.
         typ(a, QStringLiteral("kat\n"));
-        QVERIFY(!a.bewaar());
+        QVERIFY(!a.lijstenTab().bewaar());
         QCOMPARE(lees(pad), QByteArray("boom\nklimrek\n"));
         QVERIFY(vragenA.meldingen.isEmpty() && vragenB.meldingen.isEmpty());
     }
@@ -296,14 +297,14 @@ private slots:
             // A folder that cannot be written: told why, the old list stays.
             const QString map = QFileInfo(pad).absolutePath();
             QVERIFY(QFile::setPermissions(map, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-            const bool bewaard = v.bewaar();
+            const bool bewaard = v.lijstenTab().bewaar();
             QFile::setPermissions(map, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             QVERIFY(!bewaard);
         } else {
             // (Root writes in any folder: a save that another holds the turn of stands in.)
             const bewaren::Beurt ander(pad);
             QVERIFY(ander.gekregen());
-            QVERIFY(!v.bewaar());
+            QVERIFY(!v.lijstenTab().bewaar());
         }
         QCOMPARE(vragen.meldingen.size(), 1);
         QVERIFY(vragen.meldingen[0].fout);
@@ -314,7 +315,7 @@ private slots:
         QCOMPARE(vak(v)->toPlainText(), QStringLiteral("boom\nkat\n"));
         QVERIFY(v.heeftWijzigingen());
         // Once the disk takes it again, the same text is saved.
-        QVERIFY(v.bewaar());
+        QVERIFY(v.lijstenTab().bewaar());
         QCOMPARE(lees(pad), QByteArray("boom\nkat\n"));
     }
 
@@ -326,16 +327,16 @@ private slots:
         NepVragen vragen;
         BeheerVenster v(p.opslag(), vragen, nu);
         vragen.jaNeeAntwoorden << false;
-        QVERIFY(!v.verwijderLijst());
+        QVERIFY(!v.lijstenTab().verwijderLijst());
         QCOMPARE(vragen.vragen, QStringList{QStringLiteral("De lijst 'Week 3' (2 woorden) verwijderen?\n"
                                                           "Dit kan niet ongedaan gemaakt worden.")});
         QVERIFY(QFileInfo::exists(p.eigenLijst(QStringLiteral("Week 3"))));
         QCOMPARE(boomNamen(v).size(), 2);
         vragen.jaNeeAntwoorden << true;
-        QVERIFY(v.verwijderLijst());
+        QVERIFY(v.lijstenTab().verwijderLijst());
         QVERIFY(!QFileInfo::exists(p.eigenLijst(QStringLiteral("Week 3"))));
         QCOMPARE(boomNamen(v), QStringList{QStringLiteral("Week 4|eigen map|1")});
-        QCOMPARE(v.openLijst()->naam, QStringLiteral("Week 4"));
+        QCOMPARE(v.lijstenTab().openLijst()->naam, QStringLiteral("Week 4"));
     }
 
     void wijzigingenWordenGevraagd()
@@ -348,24 +349,24 @@ private slots:
         v.show();
         typ(v, QStringLiteral("fiets"));
         // Annuleren: A stays open with its text.
-        vragen.bewaarAntwoorden << Vragen::Bewaren::Annuleren;
-        QVERIFY(!v.kiesLijst(QStringLiteral("B")));
-        QCOMPARE(v.openLijst()->naam, QStringLiteral("A"));
+        vragen.bewaarAntwoorden << Dialogen::Bewaren::Annuleren;
+        QVERIFY(!v.lijstenTab().kiesLijst(QStringLiteral("B")));
+        QCOMPARE(v.lijstenTab().openLijst()->naam, QStringLiteral("A"));
         QCOMPARE(vak(v)->toPlainText(), QStringLiteral("boom\nfiets"));
         QCOMPARE(vragen.vragen.last(), QStringLiteral("De lijst 'A' is veranderd.\nWilt u de veranderingen bewaren?"));
         // The window manager's close: asked too; Annuleren keeps the window.
-        vragen.bewaarAntwoorden << Vragen::Bewaren::Annuleren;
+        vragen.bewaarAntwoorden << Dialogen::Bewaren::Annuleren;
         QVERIFY(!v.close());
         QVERIFY(v.isVisible());
         QCOMPARE(vragen.vragen.size(), 2);
         // Bewaren: saved, then B.
-        vragen.bewaarAntwoorden << Vragen::Bewaren::Bewaren;
-        QVERIFY(v.kiesLijst(QStringLiteral("B")));
+        vragen.bewaarAntwoorden << Dialogen::Bewaren::Bewaren;
+        QVERIFY(v.lijstenTab().kiesLijst(QStringLiteral("B")));
         QCOMPARE(lees(p.eigenLijst(QStringLiteral("A"))), QByteArray("boom\nfiets\n"));
         QCOMPARE(vak(v)->toPlainText(), QStringLiteral("kat\n"));
         // Niet bewaren: the file as it was, and the window closes.
         typ(v, QStringLiteral("muis"));
-        vragen.bewaarAntwoorden << Vragen::Bewaren::NietBewaren;
+        vragen.bewaarAntwoorden << Dialogen::Bewaren::NietBewaren;
         QVERIFY(v.close());
         QCOMPARE(lees(p.eigenLijst(QStringLiteral("B"))), QByteArray("kat\n"));
         QCOMPARE(vragen.vragen.size(), 4);
@@ -378,24 +379,24 @@ private slots:
         QVERIFY(schrijf(p.systeemLijst(QStringLiteral("Dieren")), inhoud));
         NepVragen vragen;
         BeheerVenster v(p.opslag(), vragen, nu);
-        QCOMPARE(v.openLijst()->naam, QStringLiteral("Dieren"));
-        QVERIFY(!v.openIsSchrijfbaar());
+        QCOMPARE(v.lijstenTab().openLijst()->naam, QStringLiteral("Dieren"));
+        QVERIFY(!v.lijstenTab().openIsSchrijfbaar());
         QVERIFY(vak(v)->isReadOnly());
         QVERIFY(!v.findChild<QLabel *>(QStringLiteral("alleenLezen"))->isHidden());
         QVERIFY(!v.findChild<QPushButton *>(QStringLiteral("kopieerKnop"))->isHidden());
         QVERIFY(!v.findChild<QPushButton *>(QStringLiteral("verwijderKnop"))->isEnabled());
-        QVERIFY(!v.bewaar());
-        QVERIFY(!v.verwijderLijst());
-        QVERIFY(!v.hernoemLijst());
+        QVERIFY(!v.lijstenTab().bewaar());
+        QVERIFY(!v.lijstenTab().verwijderLijst());
+        QVERIFY(!v.lijstenTab().hernoemLijst());
         QVERIFY(vragen.vragen.isEmpty());
         // A copy under its own name: byte for byte, and open to change.
         vragen.namen << QStringLiteral("Dieren");
-        QVERIFY(v.kopieerNaarEigen());
+        QVERIFY(v.lijstenTab().kopieerNaarEigen());
         QCOMPARE(vragen.vragen, QStringList{QStringLiteral("Naam van de lijst: [Dieren]")});
         QCOMPARE(lees(p.eigenLijst(QStringLiteral("Dieren"))), inhoud);
         QCOMPARE(lees(p.systeemLijst(QStringLiteral("Dieren"))), inhoud);
         QCOMPARE(boomNamen(v), QStringList{QStringLiteral("Dieren|eigen map|3")});
-        QVERIFY(v.openIsSchrijfbaar());
+        QVERIFY(v.lijstenTab().openIsSchrijfbaar());
         QVERIFY(v.findChild<QPushButton *>(QStringLiteral("kopieerKnop"))->isHidden());
     }
 
@@ -431,13 +432,13 @@ private slots:
         BeheerVenster v(p.opslag(), vragen, nu);
         vragen.bestanden << bron;
         vragen.namen << QStringLiteral("groep 5");
-        QVERIFY(v.importeer());
+        QVERIFY(v.lijstenTab().importeer());
         QCOMPARE(vragen.vragen.last(), QStringLiteral("Naam van de lijst: [groep 5]"));
         const QString pad = p.eigenLijst(QStringLiteral("groep 5"));
         const QByteArray opgeslagen = lees(pad);
         QCOMPARE(opgeslagen.count('\n'), genomen);
         QVERIFY(!opgeslagen.contains('\r'));
-        QCOMPARE(v.openLijst()->naam, QStringLiteral("groep 5"));
+        QCOMPARE(v.lijstenTab().openLijst()->naam, QStringLiteral("groep 5"));
         QCOMPARE(vak(v)->toPlainText().count(QLatin1Char('\n')), genomen);
         if (genomen == regels) {
             QVERIFY(vragen.meldingen.isEmpty());
@@ -463,26 +464,26 @@ private slots:
         auto *melding = v.findChild<QLabel *>(QStringLiteral("mapMelding"));
         QVERIFY(!melding->isHidden());
         QVERIFY(melding->text().contains(QStringLiteral("is een bestand, geen map")));
-        QVERIFY(!v.nieuweLijst());
+        QVERIFY(!v.lijstenTab().nieuweLijst());
         QCOMPARE(vragen.meldingen.size(), 1);
         QVERIFY(vragen.meldingen[0].tekst.contains(QStringLiteral("maar daar staat een bestand met die naam")));
         QVERIFY(vragen.vragen.isEmpty());
         QCOMPARE(lees(p.eigen() + QStringLiteral("/woordlijsten")), QByteArray("geen map"));
 
         // An empty list: said plainly.
-        QVERIFY(v.kiesLijst(QStringLiteral("Leeg")));
+        QVERIFY(v.lijstenTab().kiesLijst(QStringLiteral("Leeg")));
         QVERIFY(v.findChild<QLabel *>(QStringLiteral("statusRegel"))->text().contains(
             QStringLiteral("zonder woorden biedt het spel de lijst niet aan")));
         // A list gone between the look at the folder and its opening.
         QVERIFY(QFile::remove(p.systeemLijst(QStringLiteral("Weg"))));
-        QVERIFY(v.kiesLijst(QStringLiteral("Weg")));
+        QVERIFY(v.lijstenTab().kiesLijst(QStringLiteral("Weg")));
         QCOMPARE(v.findChild<QLabel *>(QStringLiteral("alleenLezen"))->text(),
                  QStringLiteral("Deze lijst kan niet gelezen worden: het bestand bestaat niet."));
         QVERIFY(vak(v)->isReadOnly());
         // A file to import that is a folder, or missing.
         vragen.bestanden << p.map.path() << p.map.filePath(QStringLiteral("nergens.txt"));
-        QVERIFY(!v.importeer());
-        QVERIFY(!v.importeer());
+        QVERIFY(!v.lijstenTab().importeer());
+        QVERIFY(!v.lijstenTab().importeer());
         QCOMPARE(vragen.meldingen.size(), 3);
         QVERIFY(vragen.meldingen[1].tekst.endsWith(QStringLiteral("is niet ge\u00efmporteerd: het is geen gewoon bestand.")));
         QVERIFY(vragen.meldingen[2].tekst.endsWith(QStringLiteral("is niet ge\u00efmporteerd: het bestand bestaat niet.")));
@@ -500,23 +501,23 @@ private slots:
         QVERIFY(schrijf(p.systeemLijst(QStringLiteral("Ook groot")), groot));
         NepVragen vragen;
         BeheerVenster v(p.opslag(), vragen, nu);
-        QVERIFY(v.kiesLijst(QStringLiteral("Groot")));
+        QVERIFY(v.lijstenTab().kiesLijst(QStringLiteral("Groot")));
         // Its lines past the reader are marked, and only those in view are coloured.
         QCOMPARE(vak(v)->reden(50000), QStringLiteral("niet gelezen: het spel leest de eerste 1000 regels"));
         QVERIFY(vak(v)->gekleurd().size() < 1000);
         typ(v, QStringLiteral("kat"));
         QTest::keyClick(vak(v), Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(!v.bewaar());
+        QVERIFY(!v.lijstenTab().bewaar());
         QVERIFY(!v.magDoor() || !v.heeftWijzigingen());
         QCOMPARE(lees(p.eigenLijst(QStringLiteral("Groot"))), groot);
         QVERIFY(vak(v)->isReadOnly());
         QVERIFY(v.findChild<QLabel *>(QStringLiteral("alleenLezen"))->text().startsWith(
             QStringLiteral("Dit bestand is te groot om hier te veranderen (2048 KB)")));
         // Nor is a copy made of the part shown.
-        QVERIFY(v.kiesLijst(QStringLiteral("Ook groot")));
+        QVERIFY(v.lijstenTab().kiesLijst(QStringLiteral("Ook groot")));
         QVERIFY(v.findChild<QPushButton *>(QStringLiteral("kopieerKnop"))->isHidden());
         vragen.namen << QStringLiteral("Kopie");
-        QVERIFY(!v.kopieerNaarEigen());
+        QVERIFY(!v.lijstenTab().kopieerNaarEigen());
         QVERIFY(!QFileInfo::exists(p.eigenLijst(QStringLiteral("Kopie"))));
     }
 
@@ -659,7 +660,7 @@ private slots:
         QVERIFY(vragen.vragen[1].contains(QStringLiteral("De andere computers van de klas wissen ze zelf zodra Tuimel daar weer start")));
         // A list made here goes to the class folder, for every computer of the class.
         vragen.namen << QStringLiteral("Klaslijst");
-        QVERIFY(v.nieuweLijst());
+        QVERIFY(v.lijstenTab().nieuweLijst());
         QVERIFY(QFileInfo::exists(klas + QStringLiteral("/woordlijsten/Klaslijst.txt")));
         QCOMPARE(boomNamen(v), QStringList{QStringLiteral("Klaslijst|klasmap|0")});
     }

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exporteren.h"
+
+#include "csv.h"
+#include "dialogen.h"
+#include "gedeeld.h"
+#include "lezer.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace beheer {
+
+bool exporteerCsv(Gedeeld &gedeeld, QWidget *ouder, QString *gedaan)
+{
+    const QString titel = QStringLiteral("Exporteren als CSV");
+    const QString pad = gedeeld.dialogen.bewaarBestand(ouder, titel, QStringLiteral("tuimel-verslag.csv"),
+                                                       QStringLiteral("CSV-bestanden (*.csv);;Alle bestanden (*)"));
+    if (pad.isEmpty())
+        return false;
+    const QList<Oefening> oefeningen = gedeeld.verslag.lezer().oefeningen();
+    QSaveFile f(pad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(verslag::naarCsv(oefeningen)) < 0 || !f.commit()) {
+        gedeeld.dialogen.meld(ouder, titel,
+                              QStringLiteral("%1 is niet geschreven: %2.").arg(QDir::toNativeSeparators(pad), f.errorString()),
+                              true);
+        return false;
+    }
+    if (gedaan)
+        *gedaan = QStringLiteral("%1 oefeningen ge\u00ebxporteerd naar %2")
+                      .arg(oefeningen.size())
+                      .arg(QDir::toNativeSeparators(pad));
+    return true;
+}
+
+} // namespace beheer
