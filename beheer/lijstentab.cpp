@@ -4,7 +4,6 @@
 #include "dialogen.h"
 #include "gedeeld.h"
 #include "markering.h"
-#include "tekst.h"
 #include "woordenvak.h"
 
 #include <QAction>
@@ -289,17 +288,16 @@ void LijstenTab::toonOpen()
         QString reden;
         // What the window shows is the whole file, as it was typed; the game's
         // reading limits are marks on the lines beyond them.
-        if (tekst::leesBestand(m_open->lijst.pad, bytes, nullptr, &reden, kMaxTonen)) {
-            tekst = eigenlijst::decodeer(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        if (eigenlijst::leesBestand(m_open->lijst.pad, kMaxTonen, bytes, &reden)) {
+            tekst = eigenlijst::decodeer(bytes);
             // A save checks the file is still what was shown. (A file too
             // large to show whole is never saved over.)
             m_open->stand = eigenlijst::standVan(bytes);
         } else {
-            leesFout = eigenlijst::leesReden(m_open->lijst.pad, reden);
+            leesFout = reden;
         }
     }
-    m_vak->setPlainText(tekst);
+    m_vak->zetTekst(tekst);
     m_vak->document()->setModified(false);
     const bool teGroot = m_open && QFileInfo(m_open->lijst.pad).size() > kMaxTonen;
     const bool schrijfbaar = m_open && m_open->schrijfbaar && leesFout.isEmpty() && !teGroot;
@@ -374,8 +372,8 @@ bool LijstenTab::magDoor()
     if (!heeftWijzigingen())
         return true;
     switch (m_gedeeld.dialogen.bewaren(window(), vensterTitel(),
-                             QStringLiteral("De lijst '%1' is veranderd.\nWilt u de veranderingen bewaren?")
-                                 .arg(m_open->lijst.naam))) {
+                                       QStringLiteral("De lijst '%1' is veranderd.\nWilt u de veranderingen bewaren?")
+                                           .arg(m_open->lijst.naam))) {
     case Dialogen::Bewaren::Bewaren: return bewaar();
     case Dialogen::Bewaren::NietBewaren: return true;
     case Dialogen::Bewaren::Annuleren: return false;
@@ -387,11 +385,12 @@ bool LijstenTab::bewaar()
 {
     if (!openIsSchrijfbaar())
         return false;
-    const QByteArray bytes = eigenlijst::naarBestand(m_vak->toPlainText());
+    const QByteArray bytes = eigenlijst::naarBestand(m_vak->tekst());
     QString reden;
     eigenlijst::Bewaard uit = eigenlijst::bewaar(m_open->lijst.pad, bytes, m_open->stand, &reden);
     if (uit == eigenlijst::Bewaard::Ingehaald) {
-        const bool toch = m_gedeeld.dialogen.jaNee(window(), vensterTitel(),
+        const bool toch = m_gedeeld.dialogen.jaNee(
+            window(), vensterTitel(),
             QStringLiteral("De lijst '%1' is intussen in een ander venster bewaard.\n\n"
                            "Ja: uw tekst komt in de plaats van die andere.\n"
                            "Nee: de lijst blijft zoals het andere venster hem bewaarde; uw tekst blijft hier staan.")
@@ -401,10 +400,10 @@ bool LijstenTab::bewaar()
         uit = eigenlijst::bewaar(m_open->lijst.pad, bytes, eigenlijst::stand(m_open->lijst.pad), &reden);
     }
     if (uit != eigenlijst::Bewaard::Ja) {
-        m_gedeeld.dialogen.meld(window(), vensterTitel(),
-                      QStringLiteral("De lijst '%1' is niet bewaard: %2.\nUw tekst staat nog in het venster.")
-                          .arg(m_open->lijst.naam, reden),
-                      true);
+        meld(vensterTitel(),
+             QStringLiteral("De lijst '%1' is niet bewaard: %2.\nUw tekst staat nog in het venster.")
+                 .arg(m_open->lijst.naam, reden),
+             true);
         return false;
     }
     m_open->stand = eigenlijst::standVan(bytes);
@@ -422,17 +421,17 @@ QString LijstenTab::eigenMapKlaar()
     const QString map = m_gedeeld.opslag.eigenWoordlijstMap();
     const QFileInfo info(map);
     if (info.exists() && !info.isDir()) {
-        m_gedeeld.dialogen.meld(window(), vensterTitel(),
-                      QStringLiteral("Uw lijsten horen in de map\n%1\nmaar daar staat een bestand met die naam.\n"
-                                     "Verplaats of hernoem dat bestand; er is niets veranderd.")
-                          .arg(QDir::toNativeSeparators(map)),
-                      true);
+        meld(vensterTitel(),
+             QStringLiteral("Uw lijsten horen in de map\n%1\nmaar daar staat een bestand met die naam.\n"
+                            "Verplaats of hernoem dat bestand; er is niets veranderd.")
+                 .arg(QDir::toNativeSeparators(map)),
+             true);
         return {};
     }
     if (!QDir().mkpath(map)) {
-        m_gedeeld.dialogen.meld(window(), vensterTitel(),
-                      QStringLiteral("De map voor uw lijsten kan niet gemaakt worden:\n%1").arg(QDir::toNativeSeparators(map)),
-                      true);
+        meld(vensterTitel(),
+             QStringLiteral("De map voor uw lijsten kan niet gemaakt worden:\n%1").arg(QDir::toNativeSeparators(map)),
+             true);
         return {};
     }
     return map;
@@ -457,7 +456,7 @@ std::optional<QString> LijstenTab::vraagNieuweNaam(const QString &vraagTitel, co
         }
         if (waarom.isEmpty())
             return naam;
-        m_gedeeld.dialogen.meld(window(), vraagTitel, QStringLiteral("Die naam kan niet: %1.").arg(waarom), true);
+        meld(vraagTitel, QStringLiteral("Die naam kan niet: %1.").arg(waarom), true);
     }
 }
 
@@ -470,7 +469,7 @@ bool LijstenTab::schrijfNieuw(const QString &pad, const QByteArray &bytes)
         return true;
     if (uit == eigenlijst::Bewaard::Ingehaald)
         reden = QStringLiteral("er is intussen een lijst met die naam gemaakt");
-    m_gedeeld.dialogen.meld(window(), vensterTitel(), QStringLiteral("De lijst is niet gemaakt: %1.").arg(reden), true);
+    meld(vensterTitel(), QStringLiteral("De lijst is niet gemaakt: %1.").arg(reden), true);
     return false;
 }
 
@@ -499,8 +498,8 @@ bool LijstenTab::hernoemLijst()
     const QString map = QFileInfo(m_open->lijst.pad).absolutePath();
     QString naam = m_open->lijst.naam;
     for (;;) {
-        const std::optional<QString> antwoord =
-            m_gedeeld.dialogen.naam(window(), QStringLiteral("Naam wijzigen"), QStringLiteral("Nieuwe naam van de lijst:"), naam);
+        const std::optional<QString> antwoord = m_gedeeld.dialogen.naam(
+            window(), QStringLiteral("Naam wijzigen"), QStringLiteral("Nieuwe naam van de lijst:"), naam);
         if (!antwoord || *antwoord == m_open->lijst.naam)
             return false;
         naam = *antwoord;
@@ -510,7 +509,7 @@ bool LijstenTab::hernoemLijst()
             waarom = QStringLiteral("er is al een lijst met die naam");
         else if (eigenlijst::hernoem(m_open->lijst.pad, naam, &nieuwPad, &waarom))
             break;
-        m_gedeeld.dialogen.meld(window(), QStringLiteral("Naam wijzigen"), QStringLiteral("Die naam kan niet: %1.").arg(waarom), true);
+        meld(QStringLiteral("Naam wijzigen"), QStringLiteral("Die naam kan niet: %1.").arg(waarom), true);
     }
     // The text in the box, changed or not, stays as it is: only the name moved.
     m_open->lijst.naam = naam;
@@ -526,12 +525,12 @@ bool LijstenTab::verwijderLijst()
         return false;
     const QString naam = m_open->lijst.naam;
     if (!m_gedeeld.dialogen.jaNee(window(), QStringLiteral("Lijst verwijderen"),
-                        QStringLiteral("De lijst '%1' (%2) verwijderen?\nDit kan niet ongedaan gemaakt worden.")
-                            .arg(naam, woordenTekst(m_vak->nazicht().woorden))))
+                                  QStringLiteral("De lijst '%1' (%2) verwijderen?\nDit kan niet ongedaan gemaakt worden.")
+                                      .arg(naam, woordenTekst(m_vak->nazicht().woorden))))
         return false;
     QString reden;
     if (!eigenlijst::verwijder(m_open->lijst.pad, &reden)) {
-        m_gedeeld.dialogen.meld(window(), QStringLiteral("Lijst verwijderen"), reden, true);
+        meld(QStringLiteral("Lijst verwijderen"), reden, true);
         return false;
     }
     m_open.reset();
@@ -556,8 +555,8 @@ bool LijstenTab::kopieerNaarEigen()
     // A copy of the file as it is, byte for byte, so nothing in it changes on the way.
     QByteArray bytes;
     QString reden;
-    if (!tekst::leesBestand(m_open->lijst.pad, bytes, nullptr, &reden, kMaxTonen)) {
-        m_gedeeld.dialogen.meld(window(), vensterTitel(), QStringLiteral("De lijst kan niet gelezen worden: %1.").arg(reden), true);
+    if (!eigenlijst::leesBestand(m_open->lijst.pad, kMaxTonen, bytes, &reden)) {
+        meld(vensterTitel(), QStringLiteral("De lijst kan niet gelezen worden: %1.").arg(reden), true);
         return false;
     }
     if (!schrijfNieuw(QDir(map).filePath(eigenlijst::bestandsnaam(*naam)), bytes))
@@ -573,31 +572,22 @@ bool LijstenTab::importeer()
     if (!magDoor())
         return false;
     const QString bron = m_gedeeld.dialogen.openBestand(window(), QStringLiteral("Lijst importeren"),
-                                              QStringLiteral("Tekstbestanden (*.txt);;Alle bestanden (*)"));
+                                                        QStringLiteral("Tekstbestanden (*.txt);;Alle bestanden (*)"));
     if (bron.isEmpty())
         return false;
     const QFileInfo info(bron);
     QByteArray bytes;
     QString reden;
-    if (!tekst::leesBestand(bron, bytes, nullptr, &reden, eigenlijst::MaxBytes)) {
-        m_gedeeld.dialogen.meld(window(), QStringLiteral("Lijst importeren"),
-                      QStringLiteral("%1 is niet ge\u00efmporteerd: %2.")
-                          .arg(QDir::toNativeSeparators(bron), eigenlijst::leesReden(bron, reden)),
-                      true);
+    if (!eigenlijst::leesBestand(bron, eigenlijst::MaxBytes + 1, bytes, &reden)) {
+        meld(QStringLiteral("Lijst importeren"),
+             QStringLiteral("%1 is niet ge\u00efmporteerd: %2.").arg(QDir::toNativeSeparators(bron), reden),
+             true);
         return false;
     }
-    // Only what the game would read is taken: its first lines and bytes.
-    QStringList regels = eigenlijst::regels(eigenlijst::decodeer(bytes));
-    const bool teVeelBytes = info.size() > eigenlijst::MaxBytes;
-    bool teVeelRegels = false;
-    if (regels.size() > eigenlijst::MaxRegels) {
-        regels.resize(eigenlijst::MaxRegels);
-        teVeelRegels = true;
-    } else if (teVeelBytes && !regels.isEmpty() && !bytes.endsWith('\n')) {
-        // The line the limit cut through is not taken half.
-        regels.removeLast();
-    }
-    const QString tekst = regels.join(QLatin1Char('\n'));
+    // Only what the game would read is taken, by the game's own reader: its
+    // first whole lines, every one of them as it stands.
+    const eigenlijst::Inhoud inhoud = eigenlijst::uitBytes(bytes);
+    const QString tekst = inhoud.regels.join(QLatin1Char('\n'));
 
     const QString map = eigenMapKlaar();
     if (map.isEmpty())
@@ -611,15 +601,15 @@ bool LijstenTab::importeer()
     m_open.reset();
     laadLijsten();
     kiesLijst(*naam);
-    if (teVeelRegels || teVeelBytes) {
-        m_gedeeld.dialogen.meld(window(), QStringLiteral("Lijst importeren"),
-                      QStringLiteral("Het bestand is groter dan een lijst kan zijn (het spel leest hoogstens %1 regels "
-                                     "en %2 KB).\nAlleen de eerste %3 regels zijn overgenomen in '%4'.")
-                          .arg(eigenlijst::MaxRegels)
-                          .arg(eigenlijst::MaxBytes / 1024)
-                          .arg(regels.size())
-                          .arg(*naam),
-                      false);
+    if (inhoud.afgekapt) {
+        meld(QStringLiteral("Lijst importeren"),
+             QStringLiteral("Het bestand is groter dan een lijst kan zijn (het spel leest hoogstens %1 regels "
+                            "en %2 KB).\nAlleen de eerste %3 regels zijn overgenomen in '%4'.")
+                 .arg(eigenlijst::MaxRegels)
+                 .arg(eigenlijst::MaxBytes / 1024)
+                 .arg(inhoud.regels.size())
+                 .arg(*naam),
+             false);
     }
     return true;
 }

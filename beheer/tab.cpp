@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tab.h"
 
+#include "dialogen.h"
+#include "gedeeld.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +23,11 @@ void Tab::changeEvent(QEvent *e)
     QWidget::changeEvent(e);
     if (e->type() == QEvent::FontChange)
         zetKopLetters();
+}
+
+void Tab::meld(const QString &titel, const QString &tekst, bool fout)
+{
+    m_gedeeld.dialogen.meld(window(), titel, tekst, fout);
 }
 
 void Tab::zetKopLetters()

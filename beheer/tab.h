@@ -40,6 +40,8 @@ signals:
 
 protected:
     void changeEvent(QEvent *e) override;
+    // A message with OK, over the window; `fout`: something went wrong.
+    void meld(const QString &titel, const QString &tekst, bool fout = true);
     // The tab's column heads in its own font.
     void zetKopLetters();
 

@@ -28,6 +28,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTreeWidget>
 
 #include <unistd.h>
@@ -164,8 +165,93 @@ private slots:
         QVERIFY(vak(v)->margeTekst(2).startsWith(QStringLiteral("te lang")));
         QVERIFY(vak(v)->margeTekst(1).isEmpty());
         QCOMPARE(v.findChild<QLabel *>(QStringLiteral("statusRegel"))->text(),
-                 QStringLiteral("2 woorden worden gespeeld, 1 regel weggelaten"));
+                 QStringLiteral("2 woorden worden gespeeld, 1 weggelaten"));
         QVERIFY(vragen.vragen.isEmpty());
+    }
+
+    // The window's count, its marks, what it saves and what it imports are
+    // what the game's reader makes of the same file.
+    void watHetVensterZegtSpeeltHetSpel_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("woorden");  // what the game plays of the file
+        QTest::addColumn<QByteArray>("blijft");    // kept as it is by an edit and a save
+        QTest::addColumn<bool>("ookNieuw");        // a word added at the end is played too
+        QTest::newRow("a no-break space within a word")
+            << QByteArray("ijs\xC2\xA0" "bal\nverjaardagsfeest\nboom\n") << QStringList{"boom"}
+            << QByteArray("ijs\xC2\xA0" "bal\n") << true;
+        QTest::newRow("no-break spaces at the ends")
+            << QByteArray("\xC2\xA0" "boom\xC2\xA0\nverjaardagsfeest\nkat\n") << QStringList{"boom", "kat"}
+            << QByteArray("\xC2\xA0" "boom\xC2\xA0\n") << true;
+        QTest::newRow("a line separator")
+            << QByteArray("ijs\xE2\x80\xA8" "bal\nverjaardagsfeest\nboom\n") << QStringList{"ijs", "bal", "boom"}
+            << QByteArray("ijs\nbal\n") << true;
+        QTest::newRow("cells from a spreadsheet")
+            << QByteArray("boom\t\nkat\tmuis\nverjaardagsfeest\n") << QStringList{"boom", "kat", "muis"}
+            << QByteArray("kat\tmuis\n") << true;
+        QTest::newRow("words between commas")
+            << QByteArray("waarheid, vrijheid, snelheid\nverjaardagsfeest\n")
+            << QStringList{"waarheid", "vrijheid", "snelheid"} << QByteArray("waarheid, vrijheid, snelheid\n") << true;
+        // Lines of spaces, then a word the 64 KB limit cuts.
+        QByteArray grens = "verjaardagsfeest\n";
+        while (grens.size() + 1200 < eigenlijst::MaxBytes)
+            grens += QByteArray(999, ' ') + '\n';
+        grens += "boom\n";
+        grens += QByteArray(eigenlijst::MaxBytes - 3 - grens.size() - 1, ' ') + '\n';
+        grens += "olifant\nkat\n";
+        QTest::newRow("a word across the limit") << grens << QStringList{"boom"} << QByteArray("olifant\n") << false;
+    }
+
+    void watHetVensterZegtSpeeltHetSpel()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, woorden);
+        QFETCH(QByteArray, blijft);
+        QFETCH(bool, ookNieuw);
+        Plaats p;
+        const QString pad = p.eigenLijst(QStringLiteral("Week 3"));
+        QVERIFY(schrijf(pad, bytes));
+        eigenlijst::Inhoud gespeeld;
+        QVERIFY(eigenlijst::lees(pad, gespeeld));
+        QCOMPARE(gespeeld.woorden, woorden);
+
+        NepVragen vragen;
+        BeheerVenster v(p.opslag(), vragen, nu);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        QCOMPARE(vak(v)->nazicht().woorden, int(woorden.size()));
+        QVERIFY2(v.findChild<QLabel *>(QStringLiteral("statusRegel"))
+                     ->text()
+                     .startsWith(QStringLiteral("%1 woord").arg(woorden.size())),
+                 qPrintable(v.findChild<QLabel *>(QStringLiteral("statusRegel"))->text()));
+        // The mark stands on the line it is about.
+        for (QTextBlock b = vak(v)->document()->begin(); b.isValid(); b = b.next()) {
+            if (b.text() == QLatin1String("verjaardagsfeest"))
+                QVERIFY2(vak(v)->reden(b.blockNumber()).startsWith(QStringLiteral("te lang")),
+                         qPrintable(QStringLiteral("line %1").arg(b.blockNumber())));
+        }
+
+        // A word added on a line of its own (Shift+Enter too makes one), and saved.
+        vak(v)->moveCursor(QTextCursor::End);
+        QTest::keyClick(vak(v), Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(vak(v), QStringLiteral("zon"));
+        QVERIFY(v.lijstenTab().bewaar());
+        const QByteArray bewaard = lees(pad);
+        QVERIFY2(bewaard.contains(blijft), bewaard.left(200).constData());
+        QVERIFY(bewaard.endsWith("\nzon\n"));
+        QVERIFY(eigenlijst::lees(pad, gespeeld));
+        QCOMPARE(gespeeld.woorden, ookNieuw ? woorden + QStringList{QStringLiteral("zon")} : woorden);
+        QCOMPARE(vak(v)->nazicht().woorden, int(gespeeld.woorden.size()));
+
+        // Imported, the file gives the same words.
+        const QString bron = p.map.filePath(QStringLiteral("elders/Week 4.txt"));
+        QVERIFY(schrijf(bron, bytes));
+        vragen.bestanden << bron;
+        vragen.namen << QStringLiteral("Week 4");
+        QVERIFY(v.lijstenTab().importeer());
+        QVERIFY(eigenlijst::lees(p.eigenLijst(QStringLiteral("Week 4")), gespeeld));
+        QCOMPARE(gespeeld.woorden, woorden);
+        QCOMPARE(vak(v)->nazicht().woorden, int(woorden.size()));
     }
 
     void namenVoorNieuwEnHernoemen_data()
