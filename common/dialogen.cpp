@@ -233,6 +233,50 @@ void zetIcoonOpSchaal(QMessageBox &box, QStyle::StandardPixmap soort)
     box.setIconPixmap(berichtIcoon(&box, soort));
 }
 
+// A dialog at least as wide as its title in bold, with room beside it for the
+// window manager's icon and buttons: a short question under a long title
+// ("Gegevens van een kind verwijderen") would otherwise have its title cut.
+// Never wider than its screen.
+template <typename Basis>
+class MetTitel : public Basis {
+public:
+    using Basis::Basis;
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        Basis::showEvent(e);
+        ruimVoorTitel();
+    }
+    bool event(QEvent *e) override
+    {
+        // A message box sizes itself anew here, to its text and Qt's own idea of its title.
+        const bool gedaan = Basis::event(e);
+        if (e->type() == QEvent::LayoutRequest)
+            ruimVoorTitel();
+        return gedaan;
+    }
+
+private:
+    void ruimVoorTitel()
+    {
+        QFont vet = this->font();
+        vet.setBold(true);
+        const int knop = this->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        int nodig = QFontMetrics(vet).horizontalAdvance(this->windowTitle()) + 5 * knop;
+        if (const QScreen *scherm = this->screen())
+            nodig = std::min(nodig, scherm->availableGeometry().width() - 2 * knop);
+        if (this->width() >= nodig)
+            return;
+        if (this->minimumWidth() == this->maximumWidth())
+            this->setFixedWidth(nodig);
+        else
+            this->setMinimumWidth(nodig);
+    }
+};
+using Vraagvenster = MetTitel<QInputDialog>;
+using Berichtvenster = MetTitel<QMessageBox>;
+
 // A question with one line of answer: asked at the owner's scale, in Dutch.
 std::optional<QString> antwoord(QInputDialog &d, QWidget *ouder, const QString &titel, const QString &vraag)
 {
@@ -259,7 +303,7 @@ QString gekozen(QFileDialog &d, QWidget *ouder)
 std::optional<QString> QtDialogen::naam(QWidget *ouder, const QString &titel, const QString &vraag,
                                         const QString &voorstel)
 {
-    QInputDialog d(ouder);
+    Vraagvenster d(ouder);
     d.setTextValue(voorstel);
     return antwoord(d, ouder, titel, vraag);
 }
@@ -267,7 +311,7 @@ std::optional<QString> QtDialogen::naam(QWidget *ouder, const QString &titel, co
 std::optional<QString> QtDialogen::kies(QWidget *ouder, const QString &titel, const QString &vraag,
                                         const QStringList &keuzes)
 {
-    QInputDialog d(ouder);
+    Vraagvenster d(ouder);
     d.setComboBoxItems(keuzes);
     d.setComboBoxEditable(false);
     return antwoord(d, ouder, titel, vraag);
@@ -275,7 +319,7 @@ std::optional<QString> QtDialogen::kies(QWidget *ouder, const QString &titel, co
 
 bool QtDialogen::jaNee(QWidget *ouder, const QString &titel, const QString &tekst)
 {
-    QMessageBox box(QMessageBox::Question, titel, tekst, QMessageBox::Yes | QMessageBox::No, ouder);
+    Berichtvenster box(QMessageBox::Question, titel, tekst, QMessageBox::Yes | QMessageBox::No, ouder);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     opSchaal(&box, ouder);
@@ -285,8 +329,8 @@ bool QtDialogen::jaNee(QWidget *ouder, const QString &titel, const QString &teks
 
 Dialogen::Bewaren QtDialogen::bewaren(QWidget *ouder, const QString &titel, const QString &tekst)
 {
-    QMessageBox box(QMessageBox::Warning, titel, tekst,
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, ouder);
+    Berichtvenster box(QMessageBox::Warning, titel, tekst,
+                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, ouder);
     box.setTextFormat(Qt::PlainText);
     // The words a grown-up reads in every other program for this question.
     box.button(QMessageBox::Save)->setText(QStringLiteral("Bewaren"));
@@ -305,7 +349,7 @@ Dialogen::Bewaren QtDialogen::bewaren(QWidget *ouder, const QString &titel, cons
 
 void QtDialogen::meld(QWidget *ouder, const QString &titel, const QString &tekst, bool fout)
 {
-    QMessageBox box(fout ? QMessageBox::Warning : QMessageBox::Information, titel, tekst, QMessageBox::Ok, ouder);
+    Berichtvenster box(fout ? QMessageBox::Warning : QMessageBox::Information, titel, tekst, QMessageBox::Ok, ouder);
     box.setTextFormat(Qt::PlainText);
     opSchaal(&box, ouder);
     zetIcoonOpSchaal(box, fout ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation);

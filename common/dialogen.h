@@ -7,7 +7,7 @@
 // The game's boxes (bericht, vraagTekst) open centred on the screen and keep
 // their lines exactly as the design gives them. The grown-up's window asks in
 // Qt's standard dialogs (QMessageBox, QInputDialog, QFileDialog), its text
-// wrapped as prose.
+// wrapped as prose, each box wide enough for its title.
 
 #include <QString>
 #include <QStringList>

@@ -237,6 +237,47 @@ private slots:
                  qPrintable(QStringLiteral("button icon %1 wide").arg(knopIcoon.width())));
     }
 
+    // The grown-up's window's dialogs are as wide as their title, with room
+    // for the title bar's buttons: a window manager shows it whole.
+    void theWindowsDialogsShowTheirTitle_data()
+    {
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<double>("factor");
+        for (double f : {1.0, 1.37, 3.6}) {
+            for (const char *soort : {"kies", "naam", "jaNee", "meld"})
+                QTest::addRow("%s at %.2f", soort, f) << QString::fromLatin1(soort) << f;
+        }
+    }
+    void theWindowsDialogsShowTheirTitle()
+    {
+        QFETCH(QString, soort);
+        QFETCH(double, factor);
+        if (QGuiApplication::primaryScreen()->availableGeometry().width() < 800 * factor)
+            QSKIP("a screen too small for this scale");
+        const QString titel = QStringLiteral("Gegevens van een kind verwijderen");
+        GeschaaldeEigenaar eigenaar(factor);
+        QtDialogen dialogen;
+        int breedte = 0;
+        int nodig = 0;
+        TerwijlOpen open([&](QDialog *venster) {
+            QFont vet = venster->font();
+            vet.setBold(true);
+            const int knop = venster->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, venster);
+            nodig = QFontMetrics(vet).horizontalAdvance(titel) + 4 * knop;
+            breedte = venster->width();
+            venster->reject();
+        });
+        if (soort == QLatin1String("kies"))
+            dialogen.kies(&eigenaar, titel, QStringLiteral("Van welk kind?"), {QStringLiteral("Bo")});
+        else if (soort == QLatin1String("naam"))
+            dialogen.naam(&eigenaar, titel, QStringLiteral("Naam:"), QString());
+        else if (soort == QLatin1String("jaNee"))
+            dialogen.jaNee(&eigenaar, titel, QStringLiteral("Zeker?"));
+        else
+            dialogen.meld(&eigenaar, titel, QStringLiteral("Klaar."), false);
+        QVERIFY2(breedte >= nodig, qPrintable(QStringLiteral("%1 wide, the title needs %2").arg(breedte).arg(nodig)));
+    }
+
     void theNameDialog_data()
     {
         QTest::addColumn<bool>("sluiten");
