@@ -108,21 +108,20 @@ void BeheerVenster::bouwMenus()
     actie(hulp, QStringLiteral("&Uitleg"), [this] {
         m_gedeeld.dialogen.meld(
             this, QStringLiteral("Uitleg"),
-            QStringList({
-                QStringLiteral("Een lijst is een tekstbestand met \u00e9\u00e9n woord per regel."),
-                QStringLiteral("Het spel speelt woorden van 1 tot 12 tekens: letters (ook met accent),"),
-                QStringLiteral("cijfers, spatie, streepje, apostrof en punt. Wat het spel weglaat, staat"),
-                QStringLiteral("gekleurd met de reden ernaast; het blijft bewaard zoals u het typte."),
-                QString(),
-                QStringLiteral("In het spel: instellingen, 'eigen woorden ?' aanvinken en de lijst kiezen."),
-            }).join(QLatin1Char('\n')),
+            QStringLiteral("Een lijst is een tekstbestand met \u00e9\u00e9n woord per regel. Meer woorden op een regel "
+                           "kan ook, met komma's, puntkomma's of tabs ertussen.\n\n"
+                           "Het spel speelt woorden van 1 tot en met %1 tekens: letters (ook met accent), cijfers, "
+                           "spatie, koppelteken, apostrof en punt. Wat het spel weglaat, is gekleurd, met de reden "
+                           "ernaast. Het blijft wel bewaard zoals u het typte, zodat u het later kunt verbeteren.\n\n"
+                           "In het spel: open de instellingen, vink bij 'eigen woorden ?' het vakje aan en kies de lijst.")
+                .arg(eigenlijst::MaxTekens),
             false);
     }, QKeySequence::HelpContents);
     actie(hulp, QStringLiteral("&Over Tuimel \u2013 eigen woorden"), [this] {
         m_gedeeld.dialogen.meld(this, QStringLiteral("Over"),
                                 QStringLiteral("Tuimel \u2013 eigen woorden\n\nWoordlijsten en voortgang voor ouders en "
-                                               "leerkrachten bij het typespel Tuimel.\nGNU General Public License, "
-                                               "versie 3 of later."),
+                                               "leerkrachten bij het typespel Tuimel.\n\nVrije software onder de GNU "
+                                               "General Public License, versie 3 of later."),
                                 false);
     });
     for (QMenu *m : menuBar()->findChildren<QMenu *>())

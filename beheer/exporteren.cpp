@@ -5,8 +5,11 @@
 #include "dialogen.h"
 #include "gedeeld.h"
 #include "lezer.h"
+#include "logboek.h"
+#include "schijf.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace beheer {
@@ -19,11 +22,16 @@ bool exporteerCsv(Gedeeld &gedeeld, QWidget *ouder, QString *gedaan)
     if (pad.isEmpty())
         return false;
     const QList<Oefening> oefeningen = gedeeld.verslag.lezer().oefeningen();
+    const QByteArray csv = verslag::naarCsv(oefeningen);
     QSaveFile f(pad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(verslag::naarCsv(oefeningen)) < 0 || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(csv) < 0 || !f.commit()) {
+        // The system's reason is English: the grown-up reads what the folder
+        // and the disk show, the log keeps the system's words.
+        qCWarning(lcVerslag) << "Export not written:" << pad << f.errorString();
+        const QString reden = schijf::waaromNietGeschreven(QFileInfo(pad).absolutePath(), csv.size(),
+                                                           QStringLiteral("het bestand kan daar niet geschreven worden"));
         gedeeld.dialogen.meld(ouder, titel,
-                              QStringLiteral("%1 is niet geschreven: %2.").arg(QDir::toNativeSeparators(pad), f.errorString()),
-                              true);
+                              QStringLiteral("%1 is niet geschreven: %2.").arg(QDir::toNativeSeparators(pad), reden), true);
         return false;
     }
     if (gedaan)

@@ -55,8 +55,8 @@ void GroepTab::getoond()
     m_geladen = true;
     const QDate vandaag = m_gedeeld.nu().date();
     const QDate maandag = vandaag.addDays(1 - vandaag.dayOfWeek());
-    m_week->setText(QStringLiteral("Week van maandag %1, vergeleken met de week ervoor. "
-                                   "Klik op een kop om te sorteren; dubbelklik op een kind voor zijn voortgang.")
+    m_week->setText(QStringLiteral("Week van maandag %1, vergeleken met de week ervoor. Klik op een kop om te "
+                                   "sorteren; dubbelklik op een kind om de voortgang van dat kind te zien.")
                         .arg(QLocale(QLocale::Dutch).toString(maandag, QStringLiteral("d MMMM yyyy"))));
     m_groep->zetRijen(m_gedeeld.verslag.lezer().groep(vandaag));
 }

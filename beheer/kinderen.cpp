@@ -4,6 +4,7 @@
 #include "dialogen.h"
 #include "gedeeld.h"
 #include "lezer.h"
+#include "logboek.h"
 #include "verwijderen.h"
 
 #include <QDir>
@@ -28,12 +29,14 @@ bool verwijderKind(Gedeeld &gedeeld, QWidget *ouder, const QString &voorop, QStr
                                    "de cijfers. Dit kan niet ongedaan gemaakt worden.")
                         .arg(*kind);
     if (!gedeeld.opslag.bron().klasMap.isEmpty()) {
-        tekst += QStringLiteral("\n\nDeze computer gebruikt de klasmap %1. Op deze computer zijn de gegevens meteen "
-                                "weg. De andere computers van de klas wissen ze zelf zodra Tuimel daar weer start; "
-                                "tot dan laat elk venster als dit ze al weg.")
-                     .arg(QDir::toNativeSeparators(gedeeld.opslag.bron().klasMap));
+        tekst += QStringLiteral("\n\nDeze computer gebruikt de klasmap %1. Hier zijn de gegevens meteen weg. Elke "
+                                "andere computer van de klas wist ze zelf zodra Tuimel daar weer start. Tot dan zijn "
+                                "ze daar al niet meer te zien in %2.")
+                     .arg(QDir::toNativeSeparators(gedeeld.opslag.bron().klasMap), vensterTitel());
     }
-    tekst += QStringLiteral("\n\nSpeelt '%1' daarna weer, dan wordt dat gewoon bewaard.\n\nVerwijderen?").arg(*kind);
+    tekst += QStringLiteral("\n\nSpeelt '%1' daarna weer, dan worden die nieuwe oefeningen gewoon bewaard."
+                            "\n\nVerwijderen?")
+                 .arg(*kind);
     if (!gedeeld.dialogen.jaNee(ouder, vraagTitel, tekst))
         return false;
     // The window's own read-only connections go first.
@@ -42,8 +45,16 @@ bool verwijderKind(Gedeeld &gedeeld, QWidget *ouder, const QString &voorop, QStr
     const bool klaar = verslag::verwijderSpeler(gedeeld.opslag, *kind, gedeeld.nu(), &reden);
     // Done or in part, every view reads the records again.
     gedeeld.verslag.vernieuw();
-    if (!klaar)
-        gedeeld.dialogen.meld(ouder, vraagTitel, QStringLiteral("Niet alles is verwijderd: %1").arg(reden), true);
+    if (!klaar) {
+        // The records' reason is English: said in Dutch, kept in the log.
+        qCWarning(lcVerslag) << "Player not removed everywhere:" << reden;
+        gedeeld.dialogen.meld(ouder, vraagTitel,
+                              QStringLiteral("Niet alles van '%1' is verwijderd: niet elk bestand met gegevens kon "
+                                             "geschreven worden. Probeer het later opnieuw; wat wel weg is, blijft "
+                                             "weg.")
+                                  .arg(*kind),
+                              true);
+    }
     else if (gedaan)
         *gedaan = QStringLiteral("De gegevens van '%1' zijn verwijderd").arg(*kind);
     return klaar;

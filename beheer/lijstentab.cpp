@@ -28,9 +28,31 @@ namespace {
 // what the box holds would cut off the rest.
 constexpr qint64 kMaxTonen = 16 * eigenlijst::MaxBytes;
 
+// The files not shown as lists that the tab names; the rest are counted.
+constexpr qsizetype kMaxGenoemd = 5;
+
 QString schoon(const QString &pad)
 {
     return QDir::cleanPath(QDir(pad).absolutePath());
+}
+
+// A file name as the window can show it: an invisible character becomes "?",
+// a very long name loses its middle.
+QString leesbareNaam(const QString &naam)
+{
+    QString uit;
+    for (const uint code : naam.toUcs4()) {
+        const char32_t c = code;
+        const auto soort = QChar::category(c);
+        const bool onzichtbaar = soort == QChar::Other_Control || soort == QChar::Other_Format
+            || soort == QChar::Separator_Line || soort == QChar::Separator_Paragraph
+            || soort == QChar::Other_Surrogate || soort == QChar::Other_NotAssigned;
+        uit += onzichtbaar ? QStringLiteral("?") : QString::fromUcs4(&c, 1);
+    }
+    constexpr qsizetype kLang = 40;
+    if (uit.size() > kLang)
+        uit = uit.left(kLang / 2 - 1) + QChar(0x2026) + uit.right(kLang / 2);
+    return uit;
 }
 } // namespace
 
@@ -46,12 +68,12 @@ Plek plekVan(const eigenlijst::Lijst &lijst, const Opslag &opslag)
     return Plek::Iedereen;
 }
 
-QString plekTekst(Plek plek)
+QString plekTekst(Plek plek, bool lang)
 {
     switch (plek) {
-    case Plek::Eigen: return QStringLiteral("eigen map");
-    case Plek::Klas: return QStringLiteral("klasmap");
-    case Plek::Iedereen: return QStringLiteral("voor iedereen");
+    case Plek::Eigen: return QStringLiteral("mijn lijsten");
+    case Plek::Klas: return lang ? QStringLiteral("klasmap, voor de hele klas") : QStringLiteral("klasmap");
+    case Plek::Iedereen: return lang ? QStringLiteral("voor iedereen op deze computer") : QStringLiteral("voor iedereen");
     }
     return {};
 }
@@ -199,7 +221,8 @@ void LijstenTab::changeEvent(QEvent *e)
 void LijstenTab::laadLijsten()
 {
     const QString open = m_open ? m_open->lijst.naam : QString();
-    m_lijsten = eigenlijst::zoek(m_gedeeld.opslag.woordlijstMappen(), m_gedeeld.opslag.eigenWoordlijstMap());
+    QList<eigenlijst::GeenLijst> geenLijst;
+    m_lijsten = eigenlijst::zoek(m_gedeeld.opslag.woordlijstMappen(), m_gedeeld.opslag.eigenWoordlijstMap(), &geenLijst);
     m_wissel = true;
     m_boom->clear();
     QTreeWidgetItem *terug = nullptr;
@@ -207,7 +230,7 @@ void LijstenTab::laadLijsten()
         eigenlijst::Inhoud inhoud;
         QString reden;
         const bool gelezen = eigenlijst::lees(l.pad, inhoud, &reden);
-        auto *item = new QTreeWidgetItem(m_boom, {l.naam, plekTekst(plekVan(l, m_gedeeld.opslag)),
+        auto *item = new QTreeWidgetItem(m_boom, {l.naam, plekTekst(plekVan(l, m_gedeeld.opslag), false),
                                                   gelezen ? QString::number(inhoud.woorden.size()) : QStringLiteral("?")});
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         item->setToolTip(0, QDir::toNativeSeparators(l.pad));
@@ -231,6 +254,28 @@ void LijstenTab::laadLijsten()
         if (f.exists() && !f.isDir())
             problemen << QStringLiteral("De lijstenmap %1 is een bestand, geen map: daar kunnen geen lijsten staan.")
                              .arg(QDir::toNativeSeparators(map));
+    }
+    // A file whose name the window cannot show as a list's is no list; it is
+    // named (readably) with the reason, so the grown-up knows where it went.
+    if (!geenLijst.isEmpty()) {
+        problemen << QStringLiteral("Niet getoond, want de naam kan geen lijstnaam zijn:");
+        QStringList tip = problemen;
+        for (qsizetype i = 0; i < geenLijst.size(); ++i) {
+            const eigenlijst::GeenLijst &g = geenLijst[i];
+            const QString regel = QStringLiteral("%1 (%2): %3")
+                                      .arg(leesbareNaam(g.bestand),
+                                           plekTekst(plekVan(eigenlijst::Lijst{{}, {}, g.map}, m_gedeeld.opslag), false),
+                                           g.reden);
+            tip << regel;
+            if (i < kMaxGenoemd)
+                problemen << regel;
+        }
+        if (geenLijst.size() > kMaxGenoemd)
+            problemen << QStringLiteral("en nog %1 andere").arg(geenLijst.size() - kMaxGenoemd);
+        problemen << QStringLiteral("Geef zo'n bestand een andere naam om het als lijst te gebruiken.");
+        m_mapMelding->setToolTip(tip.join(QLatin1Char('\n')));
+    } else {
+        m_mapMelding->setToolTip(QString());
     }
     m_mapMelding->setText(problemen.join(QLatin1Char('\n')));
     m_mapMelding->setVisible(!problemen.isEmpty());
@@ -306,27 +351,36 @@ void LijstenTab::toonOpen()
     if (!m_open) {
         m_kop->setText(m_lijsten.isEmpty() ? QStringLiteral("Nog geen lijsten. Maak er een met \"Nieuw\u2026\".")
                                            : QStringLiteral("Kies een lijst."));
+        m_kop->setToolTip(QString());
         m_alleenLezen->hide();
         m_kopieer->hide();
     } else {
-        const Plek plek = plekVan(m_open->lijst, m_gedeeld.opslag);
-        m_kop->setText(QStringLiteral("%1 (%2: %3)").arg(m_open->lijst.naam, plekTekst(plek),
-                                                         QDir::toNativeSeparators(m_open->lijst.map)));
+        werkKopBij();
         if (!leesFout.isEmpty()) {
             m_alleenLezen->setText(QStringLiteral("Deze lijst kan niet gelezen worden: %1.").arg(leesFout));
         } else if (teGroot) {
             m_alleenLezen->setText(QStringLiteral("Dit bestand is te groot om hier te veranderen (%1 KB); hier staat "
-                                                  "het begin. Het spel leest er de eerste %2 regels van.")
+                                                  "het begin. Het spel speelt alleen de hele regels van het begin: "
+                                                  "hoogstens %2 regels en %3 KB.")
                                        .arg(QFileInfo(m_open->lijst.pad).size() / 1024)
-                                       .arg(eigenlijst::MaxRegels));
+                                       .arg(eigenlijst::MaxRegels)
+                                       .arg(eigenlijst::MaxBytes / 1024));
         } else if (!m_open->schrijfbaar) {
             m_alleenLezen->setText(QStringLiteral("Deze lijst is voor iedereen op deze computer en kan hier niet "
-                                                  "veranderd worden. Maak een kopie om hem aan te passen."));
+                                                  "veranderd worden. Maak er een kopie van om haar aan te passen."));
         }
         m_alleenLezen->setVisible(!schrijfbaar);
         m_kopieer->setVisible(!m_open->schrijfbaar && leesFout.isEmpty() && !teGroot);
     }
     werkStatusBij();
+}
+
+void LijstenTab::werkKopBij()
+{
+    // Where the list lies, in words; the folder itself for whoever looks for it.
+    m_kop->setText(QStringLiteral("%1 (%2)").arg(m_open->lijst.naam,
+                                                 plekTekst(plekVan(m_open->lijst, m_gedeeld.opslag), true)));
+    m_kop->setToolTip(QDir::toNativeSeparators(m_open->lijst.map));
 }
 
 void LijstenTab::werkStatusBij()
@@ -515,6 +569,7 @@ bool LijstenTab::hernoemLijst()
     m_open->lijst.naam = naam;
     m_open->lijst.pad = QDir(map).filePath(eigenlijst::bestandsnaam(naam));
     laadLijsten();
+    werkKopBij();
     werkStatusBij();
     return true;
 }

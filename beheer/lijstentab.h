@@ -31,7 +31,8 @@ class WoordenVak;
 // Where a list lives, as the window names it.
 enum class Plek { Eigen, Klas, Iedereen };
 Plek plekVan(const eigenlijst::Lijst &lijst, const Opslag &opslag);
-QString plekTekst(Plek plek);
+// Short, for the list of lists; `lang`, for the open list's heading.
+QString plekTekst(Plek plek, bool lang);
 
 class LijstenTab : public Tab {
     Q_OBJECT
@@ -89,6 +90,7 @@ private:
     // Opens the list of `item`; `gevraagd`: unsaved changes were asked about already.
     void openItem(QTreeWidgetItem *item, bool gevraagd = false);
     void toonOpen();
+    void werkKopBij();
     void werkStatusBij();
     // A new list's name: asked until it can be one and is not taken in `map`;
     // nothing for Annuleren.

@@ -7,6 +7,28 @@
 
 namespace beheer {
 
+namespace {
+QString nietGelezen(eigenlijst::Inhoud::Afkap afkap)
+{
+    if (afkap == eigenlijst::Inhoud::NaRegels)
+        return QStringLiteral("niet gelezen: het spel leest de eerste %1 regels").arg(eigenlijst::MaxRegels);
+    if (afkap == eigenlijst::Inhoud::NaBytes)
+        return QStringLiteral("niet gelezen: het spel leest de eerste %1 KB").arg(eigenlijst::MaxBytes / 1024);
+    return {};
+}
+} // namespace
+
+QStringList gewoneRedenen()
+{
+    return {eigenlijst::waaromGeenWoord(QString(eigenlijst::MaxTekens + 8, QLatin1Char('w'))),
+            eigenlijst::waaromGeenWoord(QStringLiteral("zo\u2019n")),
+            eigenlijst::waaromGeenWoord(QStringLiteral("ijs\u00a0bal")),
+            eigenlijst::waaromGeenWoord(QStringLiteral("\u200b")),
+            eigenlijst::waaromDubbel(eigenlijst::MaxRegels),
+            nietGelezen(eigenlijst::Inhoud::NaRegels),
+            nietGelezen(eigenlijst::Inhoud::NaBytes)};
+}
+
 Nazicht kijkNa(const QString &tekst)
 {
     Nazicht uit;
@@ -22,12 +44,7 @@ Nazicht kijkNa(const QString &tekst)
     }
 
     // The lines the reader never reaches: beyond its lines, or beyond its bytes.
-    QString reden;
-    if (inhoud.afgekapt == eigenlijst::Inhoud::NaRegels)
-        reden = QStringLiteral("niet gelezen: het spel leest de eerste %1 regels").arg(eigenlijst::MaxRegels);
-    else if (inhoud.afgekapt == eigenlijst::Inhoud::NaBytes)
-        reden = QStringLiteral("niet gelezen: het spel leest de eerste %1 KB").arg(eigenlijst::MaxBytes / 1024);
-    if (!reden.isEmpty()) {
+    if (const QString reden = nietGelezen(inhoud.afgekapt); !reden.isEmpty()) {
         uit.afgekapt = true;
         const QStringList regels = tekst.split(QLatin1Char('\n'));
         for (qsizetype i = inhoud.regels.size(); i < regels.size(); ++i) {

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace beheer {
 
@@ -31,5 +32,9 @@ Nazicht kijkNa(const QString &tekst);
 
 // "9 woorden worden gespeeld, 2 weggelaten".
 QString statusTekst(const Nazicht &nazicht);
+
+// The reasons a line of one word can be given, each at its widest ordinary
+// length: the margin beside the lines makes room for the widest of them.
+QStringList gewoneRedenen();
 
 } // namespace beheer

@@ -77,7 +77,8 @@ void VoortgangTab::laadKinderen()
     if (m_kind->count()) {
         toonKind(m_kind->currentText());
     } else {
-        m_samenvatting->setText(QStringLiteral("Er is nog niets gespeeld op deze computer."));
+        m_samenvatting->setText(m_gedeeld.opslag.klasGebruikt() ? QStringLiteral("Er is nog niets gespeeld in deze klas.")
+                                                                 : QStringLiteral("Er is nog niets gespeeld op deze computer."));
         m_grafiek->zetData({});
         m_gemist->setRowCount(0);
         m_gespeeld->setRowCount(0);

@@ -92,10 +92,13 @@ QList<int> WoordenVak::gekleurd() const
 int WoordenVak::margeBreedte() const
 {
     const QFontMetrics fm(font());
-    // Room for a reason as long as "te lang: 16 tekens, het antwoordvak neemt er 12",
-    // but the words keep room for their longest in wide letters.
-    const int nodig = fm.horizontalAdvance(QStringLiteral("te lang: 16 tekens, het antwoordvak neemt er 12"))
-        + fm.horizontalAdvance(QLatin1Char(' ')) * 3;
+    // Room for every ordinary reason whole, but the words keep room for their
+    // longest in wide letters.
+    static const QStringList redenen = gewoneRedenen();
+    int langste = 0;
+    for (const QString &r : redenen)
+        langste = std::max(langste, fm.horizontalAdvance(r));
+    const int nodig = langste + fm.horizontalAdvance(QLatin1Char(' ')) * 3;
     const int woorden = fm.horizontalAdvance(QLatin1Char('M')) * eigenlijst::MaxTekens;
     return std::max(fm.horizontalAdvance(QLatin1Char('0')) * 8, std::min(nodig, width() - woorden));
 }

@@ -2,6 +2,8 @@
 #include "eigenlijst.h"
 
 #include "bewaren.h"
+#include "logboek.h"
+#include "schijf.h"
 #include "tekst.h"
 
 #include <QCollator>
@@ -34,7 +36,7 @@ bool magInWoord(char32_t c)
 QString tekenNaam(char32_t c)
 {
     switch (c) {
-    case 0x00A0: return QStringLiteral("vaste spatie (typ een gewone spatie in plaats daarvan)");
+    case 0x00A0: return QStringLiteral("vaste spatie (typ een gewone spatie)");
     case 0x2019: case 0x2018: return QStringLiteral("krul-apostrof %1 (typ ' in plaats daarvan)").arg(QString::fromUcs4(&c, 1));
     default: break;
     }
@@ -61,7 +63,8 @@ QString leesReden(const QString &pad, const QString &qtReden)
         return QStringLiteral("het is geen gewoon bestand");
     if (!info.isReadable())
         return QStringLiteral("u hebt geen toestemming om het te lezen");
-    return QStringLiteral("het kan niet gelezen worden (%1)").arg(qtReden);
+    qCWarning(lcBestanden) << "Word list not read:" << pad << qtReden;
+    return QStringLiteral("het kan niet gelezen worden");
 }
 
 QByteArray hashVan(QFile &f)
@@ -120,6 +123,11 @@ QString waaromGeenWoord(const QString &woord)
     return QString();
 }
 
+QString waaromDubbel(int regel)
+{
+    return QStringLiteral("dubbel: staat al op regel %1").arg(regel);
+}
+
 QString decodeer(QByteArrayView bytes)
 {
     return tekst::decodeer(tekst::zonderBom(bytes), tekst::codering(bytes));
@@ -172,7 +180,7 @@ Inhoud uitBytes(QByteArrayView bytes)
             QString reden = waaromGeenWoord(woord);
             if (reden.isEmpty()) {
                 if (const auto al = gezien.constFind(woord); al != gezien.cend())
-                    reden = QStringLiteral("dubbel: staat al op regel %1").arg(*al);
+                    reden = waaromDubbel(*al);
             }
             if (!reden.isEmpty()) {
                 // One of several words on the line is named; a line alone is the line.
@@ -250,7 +258,7 @@ QString waaromGeenNaam(const QString &naam)
     if (naam.trimmed().isEmpty())
         return QStringLiteral("de naam is leeg");
     if (naam.trimmed() != naam)
-        return QStringLiteral("een naam begint en eindigt niet met een spatie");
+        return QStringLiteral("een naam kan niet met een spatie beginnen of eindigen");
     const qsizetype lengte = naam.toUcs4().size();
     if (lengte > MaxNaam)
         return QStringLiteral("te lang: %1 tekens, een naam heeft er hoogstens %2").arg(lengte).arg(MaxNaam);
@@ -292,7 +300,7 @@ QString veiligeNaam(const QString &naam)
     return leesbaar + QLatin1Char('-') + QString::fromLatin1(hash);
 }
 
-QList<Lijst> zoek(const QStringList &mappen, const QString &eigenMap)
+QList<Lijst> zoek(const QStringList &mappen, const QString &eigenMap, QList<GeenLijst> *geenLijst)
 {
     QList<Lijst> lijsten;
     QSet<QString> namen;
@@ -302,14 +310,20 @@ QList<Lijst> zoek(const QStringList &mappen, const QString &eigenMap)
         if (m.isEmpty() || !QFileInfo(m).isDir())
             continue;
         // Regular files only (links to them count): a named pipe would hold whoever reads it.
-        const QFileInfoList bestanden =
-            map.entryInfoList({QStringLiteral("*") + Extensie}, QDir::Files | QDir::Readable, QDir::Name);
+        // Hidden ones too: not lists, but the grown-up learns why.
+        const QFileInfoList bestanden = map.entryInfoList({QStringLiteral("*") + Extensie},
+                                                          QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
         for (const QFileInfo &f : bestanden) {
             const QString naam = naamVan(f.fileName());
-            if (!waaromGeenNaam(naam).isEmpty() || namen.contains(naam))
+            const QString plek = QDir::cleanPath(map.absolutePath());
+            if (const QString waarom = waaromGeenNaam(naam); !waarom.isEmpty()) {
+                if (geenLijst)
+                    geenLijst->append(GeenLijst{f.fileName(), plek, waarom});
+                continue;
+            }
+            if (namen.contains(naam))
                 continue;
             namen.insert(naam);
-            const QString plek = QDir::cleanPath(map.absolutePath());
             lijsten.append(Lijst{naam, f.absoluteFilePath(), plek, !eigen.isEmpty() && plek == eigen});
         }
     }
@@ -357,8 +371,15 @@ Bewaard bewaar(const QString &pad, const QByteArray &bytes, const Stand &gelezen
     }
     QString waarom;
     if (!bewaren::vervang(pad, bytes, beurt, &waarom)) {
-        if (reden)
-            *reden = QStringLiteral("de schijf nam de lijst niet aan (%1); de oude lijst is er nog").arg(waarom);
+        // The system's reason is English, or says nothing: the grown-up reads
+        // what the disk shows now, the log keeps the system's words.
+        qCWarning(lcBestanden) << "Word list not saved:" << pad << waarom;
+        if (reden) {
+            *reden = schijf::waaromNietGeschreven(QFileInfo(pad).absolutePath(), bytes.size(),
+                                                  QStringLiteral("de schijf nam de lijst niet aan"));
+            if (gelezen.bestond)
+                *reden += QStringLiteral("; de oude lijst is er nog");
+        }
         return Bewaard::Mislukt;
     }
     return Bewaard::Ja;
@@ -376,15 +397,20 @@ bool hernoem(const QString &pad, const QString &nieuweNaam, QString *nieuwPad, Q
     const QString doel = QFileInfo(pad).dir().filePath(bestandsnaam(nieuweNaam));
     // A link under the new name is made only when no file has that name, in one
     // step; then the old name goes.
+    const auto nietHernoemd = [&](int fout) {
+        qCWarning(lcBestanden) << "Word list not renamed:" << pad << qt_error_string(fout);
+        return mislukt(schijf::waaromNietGeschreven(QFileInfo(pad).absolutePath(), -1,
+                                                    QStringLiteral("de lijst kan niet hernoemd worden")));
+    };
     if (::link(QFile::encodeName(pad).constData(), QFile::encodeName(doel).constData()) != 0) {
         if (errno == EEXIST)
             return mislukt(QStringLiteral("er is al een lijst met die naam"));
-        return mislukt(QStringLiteral("de lijst kan niet hernoemd worden (%1)").arg(qt_error_string(errno)));
+        return nietHernoemd(errno);
     }
     if (::unlink(QFile::encodeName(pad).constData()) != 0) {
-        const QString waarom = qt_error_string(errno);
+        const int fout = errno;
         ::unlink(QFile::encodeName(doel).constData());
-        return mislukt(QStringLiteral("de lijst kan niet hernoemd worden (%1)").arg(waarom));
+        return nietHernoemd(fout);
     }
     if (nieuwPad)
         *nieuwPad = doel;
@@ -396,8 +422,10 @@ bool verwijder(const QString &pad, QString *reden)
     QFile f(pad);
     if (f.remove())
         return true;
+    qCWarning(lcBestanden) << "Word list not removed:" << pad << f.errorString();
     if (reden)
-        *reden = QStringLiteral("de lijst kan niet verwijderd worden (%1)").arg(f.errorString());
+        *reden = schijf::waaromNietGeschreven(QFileInfo(pad).absolutePath(), -1,
+                                              QStringLiteral("de lijst kan niet verwijderd worden"));
     return false;
 }
 

@@ -58,6 +58,8 @@ struct Inhoud {
 // when it can. In Dutch, for the grown-up: "te lang: 14 tekens, het
 // antwoordvak neemt er 12".
 QString waaromGeenWoord(const QString &woord);
+// Why a word that stood on line `regel` before counts no more: "dubbel: staat al op regel 3".
+QString waaromDubbel(int regel);
 
 // The rule: the list that these bytes of a list file give (the file's first
 // bytes, at least MaxBytes + 1 of them where it is that long, so that a cut can
@@ -107,11 +109,19 @@ struct Lijst {
     bool eigen = false; // in the user's own (writable) folder; else shown read-only
     friend bool operator==(const Lijst &, const Lijst &) = default;
 };
+// A list file whose name cannot be a list's name (a leading dot, an invisible
+// character, too long): not a list, and the grown-up is told why.
+struct GeenLijst {
+    QString bestand; // its file name
+    QString map;     // the folder it lies in
+    QString reden;   // why, in Dutch: waaromGeenNaam()
+};
 // The lists in these folders, in order of precedence: a name found in an
 // earlier folder hides the same name in a later one. `eigenMap` is the folder
 // the user may change. Sorted by name as a Dutch reader sorts. A folder that is
-// missing, unreadable or a file gives nothing.
-QList<Lijst> zoek(const QStringList &mappen, const QString &eigenMap);
+// missing, unreadable or a file gives nothing. `geenLijst`, when given, gets
+// the files left out for their names.
+QList<Lijst> zoek(const QStringList &mappen, const QString &eigenMap, QList<GeenLijst> *geenLijst = nullptr);
 
 } // namespace eigenlijst
 

@@ -60,7 +60,7 @@ private slots:
             << 2;
         QTest::newRow("a no-break space")
             << QStringLiteral("ijs\u00a0bal\n\u00a0ijs ")
-            << QList<Regelmerk>{{0, QStringLiteral("niet te typen: vaste spatie (typ een gewone spatie in plaats daarvan)")}}
+            << QList<Regelmerk>{{0, QStringLiteral("niet te typen: vaste spatie (typ een gewone spatie)")}}
             << 1;
         QTest::newRow("a double of a word with spaces around it, typed twice")
             << QStringLiteral("  ijs \nijs") << QList<Regelmerk>{{1, QStringLiteral("dubbel: staat al op regel 1")}} << 1;

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -31,6 +32,9 @@
 #include <QTextBlock>
 #include <QTreeWidget>
 
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace beheer;
@@ -88,6 +92,11 @@ QStringList boomNamen(const BeheerVenster &v)
 WoordenVak *vak(const BeheerVenster &v)
 {
     return v.findChild<WoordenVak *>(QStringLiteral("woordenVak"));
+}
+
+QLabel *kop(const BeheerVenster &v)
+{
+    return v.findChild<QLabel *>(QStringLiteral("lijstKop"));
 }
 
 // Types into the text box as a grown-up does, at its end: Enter between lines.
@@ -156,10 +165,14 @@ private slots:
         QVERIFY(schrijf(p.systeemLijst(QStringLiteral("Week 3")), "oud\n"));
         NepVragen vragen;
         BeheerVenster v(p.opslag(), vragen, nu);
-        QCOMPARE(boomNamen(v), (QStringList{QStringLiteral("Dieren|voor iedereen|3"), QStringLiteral("Week 3|eigen map|2")}));
-        // The first list opens, as it is on disk, marks and all.
+        QCOMPARE(boomNamen(v), (QStringList{QStringLiteral("Dieren|voor iedereen|3"), QStringLiteral("Week 3|mijn lijsten|2")}));
+        // The first list opens, as it is on disk, marks and all. Its heading
+        // says where it lies in words; the folder is in its tooltip.
         QCOMPARE(v.lijstenTab().openLijst()->naam, QStringLiteral("Dieren"));
+        QCOMPARE(kop(v)->text(), QStringLiteral("Dieren (voor iedereen op deze computer)"));
+        QCOMPARE(kop(v)->toolTip(), QDir::toNativeSeparators(QFileInfo(p.systeemLijst(QStringLiteral("Dieren"))).absolutePath()));
         QVERIFY(v.lijstenTab().kiesLijst(QStringLiteral("Week 3")));
+        QCOMPARE(kop(v)->text(), QStringLiteral("Week 3 (mijn lijsten)"));
         QCOMPARE(vak(v)->toPlainText(), QStringLiteral("fiets\nboom\nverjaardagsfeest\n"));
         QCOMPARE(vak(v)->reden(2), QStringLiteral("te lang: 16 tekens, het antwoordvak neemt er 12"));
         QVERIFY(vak(v)->margeTekst(2).startsWith(QStringLiteral("te lang")));
@@ -292,6 +305,7 @@ private slots:
             if (reden.isEmpty()) {
                 QVERIFY(vragen.meldingen.isEmpty());
                 QCOMPARE(v.lijstenTab().openLijst()->naam, naam);
+                QCOMPARE(kop(v)->text(), naam + QStringLiteral(" (mijn lijsten)"));
                 QVERIFY(QFileInfo::exists(p.eigenLijst(naam)));
                 QCOMPARE(lees(p.eigenLijst(naam)), nieuw ? QByteArray() : QByteArray("boom\n"));
                 QCOMPARE(QFileInfo::exists(p.eigenLijst(QStringLiteral("Oud"))), nieuw);
@@ -327,7 +341,7 @@ private slots:
         // The marked lines too: nothing typed is lost.
         QCOMPARE(lees(p.eigenLijst(QStringLiteral("Week 3"))),
                  QStringLiteral("fiets\nAmsterdam\ncaf\u00e9\nverjaardagsfeest\nfiets\n").toUtf8());
-        QCOMPARE(boomNamen(v), QStringList{QStringLiteral("Week 3|eigen map|3")});
+        QCOMPARE(boomNamen(v), QStringList{QStringLiteral("Week 3|mijn lijsten|3")});
         eigenlijst::Inhoud inhoud;
         QVERIFY(eigenlijst::lees(p.eigenLijst(QStringLiteral("Week 3")), inhoud));
         QCOMPARE(inhoud.woorden, (QStringList{QStringLiteral("fiets"), QStringLiteral("Amsterdam"), QStringLiteral("caf\u00e9")}));
@@ -405,6 +419,98 @@ private slots:
         QCOMPARE(lees(pad), QByteArray("boom\nkat\n"));
     }
 
+    // The disk full, or the file size limited (as a quota does): said in
+    // Dutch, the old list kept, the text kept in the window.
+    void eenVolleSchijfInHetNederlands_data()
+    {
+        QTest::addColumn<bool>("tmpfs"); // a small file system filled up; else a file size limit
+        QTest::addColumn<QString>("reden");
+        QTest::newRow("a full disk") << true << QStringLiteral("de schijf is vol");
+        QTest::newRow("a file size limit") << false << QStringLiteral("de schijf nam de lijst niet aan");
+    }
+
+    void eenVolleSchijfInHetNederlands()
+    {
+        QFETCH(bool, tmpfs);
+        QFETCH(QString, reden);
+        Plaats p;
+        const QString map = p.eigen() + QStringLiteral("/woordlijsten");
+        QVERIFY(QDir().mkpath(map));
+        const QByteArray plek = QFile::encodeName(map);
+        if (tmpfs) {
+            if (::geteuid() != 0)
+                QSKIP("mounting a small tmpfs needs root");
+            if (::mount("tuimel-test", plek.constData(), "tmpfs", 0, "size=64k") != 0)
+                QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs: ") + qt_error_string(errno)));
+        }
+        const auto weg = qScopeGuard([&] {
+            if (tmpfs)
+                ::umount2(plek.constData(), MNT_DETACH);
+        });
+        const QString pad = p.eigenLijst(QStringLiteral("Week 3"));
+        QVERIFY(schrijf(pad, "boom\n"));
+        NepVragen vragen;
+        BeheerVenster v(p.opslag(), vragen, nu);
+        typ(v, QStringLiteral("kat\n") + QString(3000, QLatin1Char('w')));
+        bool bewaard = true;
+        if (tmpfs) {
+            // Filled up, but for one page: room for the lock, none for the list.
+            QFile vulling(map + QStringLiteral("/vulling"));
+            QVERIFY(vulling.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray blok(4096, 'v');
+            while (vulling.write(blok) == blok.size()) {
+            }
+            vulling.close();
+            QVERIFY(vulling.resize(vulling.size() - 4096));
+            bewaard = v.lijstenTab().bewaar();
+            QVERIFY(vulling.remove());
+        } else {
+            rlimit oud{};
+            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &oud), 0);
+            const auto signaal = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit grens = oud;
+            grens.rlim_cur = 1024;
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &grens), 0);
+            bewaard = v.lijstenTab().bewaar();
+            ::setrlimit(RLIMIT_FSIZE, &oud);
+            std::signal(SIGXFSZ, signaal);
+        }
+        QVERIFY(!bewaard);
+        QCOMPARE(vragen.meldingen.size(), 1);
+        QCOMPARE(vragen.meldingen[0].tekst,
+                 QStringLiteral("De lijst 'Week 3' is niet bewaard: %1; de oude lijst is er nog.\n"
+                                "Uw tekst staat nog in het venster.")
+                     .arg(reden));
+        QCOMPARE(lees(pad), QByteArray("boom\n"));
+        QVERIFY(v.heeftWijzigingen());
+    }
+
+    // A file in a list folder whose name cannot be a list's is not shown as
+    // one, and the window says so and why, with the name in readable form.
+    void bestandenZonderLijstnaamWordenGenoemd()
+    {
+        Plaats p;
+        QVERIFY(schrijf(p.eigenLijst(QStringLiteral("Week 3")), "boom\n"));
+        QVERIFY(schrijf(p.eigenLijst(QStringLiteral(".geheim")), "kat\n"));
+        QVERIFY(schrijf(p.eigenLijst(QStringLiteral("week\a4")), "kat\n"));
+        QVERIFY(schrijf(p.systeemLijst(QString(61, QLatin1Char('x'))), "kat\n"));
+        NepVragen vragen;
+        BeheerVenster v(p.opslag(), vragen, nu);
+        QCOMPARE(boomNamen(v), QStringList{QStringLiteral("Week 3|mijn lijsten|1")});
+        auto *melding = v.findChild<QLabel *>(QStringLiteral("mapMelding"));
+        QVERIFY(!melding->isHidden());
+        const QString tekst = melding->text();
+        QVERIFY2(tekst.startsWith(QStringLiteral("Niet getoond, want de naam kan geen lijstnaam zijn:")), qPrintable(tekst));
+        QVERIFY2(tekst.contains(QStringLiteral(".geheim.txt (mijn lijsten): een naam kan niet met een punt beginnen")),
+                 qPrintable(tekst));
+        QVERIFY2(tekst.contains(QStringLiteral("week?4.txt (mijn lijsten): een naam kan geen onzichtbare tekens bevatten")),
+                 qPrintable(tekst));
+        QVERIFY2(tekst.contains(QStringLiteral("(voor iedereen): te lang: 61 tekens, een naam heeft er hoogstens 60")),
+                 qPrintable(tekst));
+        // No character of a file name reaches the window unreadable.
+        QVERIFY(!tekst.contains(QLatin1Char('\a')));
+    }
+
     void verwijderenVraagtEerst()
     {
         Plaats p;
@@ -421,7 +527,7 @@ private slots:
         vragen.jaNeeAntwoorden << true;
         QVERIFY(v.lijstenTab().verwijderLijst());
         QVERIFY(!QFileInfo::exists(p.eigenLijst(QStringLiteral("Week 3"))));
-        QCOMPARE(boomNamen(v), QStringList{QStringLiteral("Week 4|eigen map|1")});
+        QCOMPARE(boomNamen(v), QStringList{QStringLiteral("Week 4|mijn lijsten|1")});
         QCOMPARE(v.lijstenTab().openLijst()->naam, QStringLiteral("Week 4"));
     }
 
@@ -481,7 +587,7 @@ private slots:
         QCOMPARE(vragen.vragen, QStringList{QStringLiteral("Naam van de lijst: [Dieren]")});
         QCOMPARE(lees(p.eigenLijst(QStringLiteral("Dieren"))), inhoud);
         QCOMPARE(lees(p.systeemLijst(QStringLiteral("Dieren"))), inhoud);
-        QCOMPARE(boomNamen(v), QStringList{QStringLiteral("Dieren|eigen map|3")});
+        QCOMPARE(boomNamen(v), QStringList{QStringLiteral("Dieren|mijn lijsten|3")});
         QVERIFY(v.lijstenTab().openIsSchrijfbaar());
         QVERIFY(v.findChild<QPushButton *>(QStringLiteral("kopieerKnop"))->isHidden());
     }
@@ -652,8 +758,9 @@ private slots:
         tabel->sortByColumn(GroepsModel::Goed, Qt::AscendingOrder);
         QCOMPARE(cel(0, GroepsModel::Kind), QStringLiteral("Bram"));
         QCOMPARE(cel(0, GroepsModel::Goed), QStringLiteral("33 %"));
-        QVERIFY(v.findChild<QLabel *>(QStringLiteral("weekLabel"))->text().startsWith(
-            QStringLiteral("Week van maandag 2 maart 2026")));
+        QCOMPARE(v.findChild<QLabel *>(QStringLiteral("weekLabel"))->text(),
+                 QStringLiteral("Week van maandag 2 maart 2026, vergeleken met de week ervoor. Klik op een kop om te "
+                                "sorteren; dubbelklik op een kind om de voortgang van dat kind te zien."));
     }
 
     // A double-click on a child in the group shows that child's progress,
@@ -699,6 +806,10 @@ private slots:
         QVERIFY(!v.exporteerCsv());
         QCOMPARE(vragen.meldingen.size(), 1);
         QVERIFY(vragen.meldingen[0].fout);
+        QCOMPARE(vragen.meldingen[0].tekst,
+                 QStringLiteral("%1 is niet geschreven: de map %2 bestaat niet.")
+                     .arg(QDir::toNativeSeparators(p.map.filePath(QStringLiteral("nergens/verslag.csv"))),
+                          QDir::toNativeSeparators(p.map.filePath(QStringLiteral("nergens")))));
     }
 
     void verwijdertEenKindNaEenVraag()
@@ -743,7 +854,10 @@ private slots:
         BeheerVenster v(opslag, vragen, nu);
         vragen.keuzes << QStringLiteral("Anna");
         QVERIFY(!v.verwijderKind());
-        QVERIFY(vragen.vragen[1].contains(QStringLiteral("De andere computers van de klas wissen ze zelf zodra Tuimel daar weer start")));
+        QVERIFY2(vragen.vragen[1].contains(QStringLiteral("Elke andere computer van de klas wist ze zelf zodra Tuimel daar "
+                                                          "weer start. Tot dan zijn ze daar al niet meer te zien in "
+                                                          "Tuimel \u2013 eigen woorden.")),
+                 qPrintable(vragen.vragen[1]));
         // A list made here goes to the class folder, for every computer of the class.
         vragen.namen << QStringLiteral("Klaslijst");
         QVERIFY(v.lijstenTab().nieuweLijst());

@@ -118,7 +118,7 @@ private slots:
             << false;
         QTest::newRow("a no-break space within a word")
             << QByteArray("ijs\xC2\xA0" "bal\n") << geen
-            << QStringList{"1|niet te typen: vaste spatie (typ een gewone spatie in plaats daarvan)"} << false;
+            << QStringList{"1|niet te typen: vaste spatie (typ een gewone spatie)"} << false;
         QTest::newRow("Unicode's line separator ends a line")
             << QByteArray("ijs\xE2\x80\xA8" "bal\xE2\x80\xA9" "boom\n") << QStringList{"ijs", "bal", "boom"} << geen
             << false;
@@ -199,7 +199,7 @@ private slots:
         QTest::newRow("accents") << "Woorden met \u00E9" << "";
         QTest::newRow("empty") << "" << "de naam is leeg";
         QTest::newRow("spaces only") << "   " << "de naam is leeg";
-        QTest::newRow("a space at the start") << " Week" << "een naam begint en eindigt niet met een spatie";
+        QTest::newRow("a space at the start") << " Week" << "een naam kan niet met een spatie beginnen of eindigen";
         QTest::newRow("300 characters") << QString(300, QLatin1Char('w'))
                                         << "te lang: 300 tekens, een naam heeft er hoogstens 60";
         QTest::newRow("a slash") << "klas/3" << "een naam kan geen / of \\ bevatten";
