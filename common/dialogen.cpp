@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -234,9 +235,10 @@ void zetIcoonOpSchaal(QMessageBox &box, QStyle::StandardPixmap soort)
 }
 
 // A dialog at least as wide as its title in bold, with room beside it for the
-// window manager's icon and buttons: a short question under a long title
-// ("Gegevens van een kind verwijderen") would otherwise have its title cut.
-// Never wider than its screen.
+// window manager's icon and buttons (a short question under a long title,
+// "Gegevens van een kind verwijderen", would have its title cut), and as wide
+// as its own buttons (QMessageBox stops at 1000 pixels, which a large scale
+// passes). Never wider than its screen.
 template <typename Basis>
 class MetTitel : public Basis {
 public:
@@ -264,6 +266,10 @@ private:
         vet.setBold(true);
         const int knop = this->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
         int nodig = QFontMetrics(vet).horizontalAdvance(this->windowTitle()) + 5 * knop;
+        if (const auto *knoppen = this->template findChild<QDialogButtonBox *>(); knoppen && this->layout()) {
+            const QMargins rand = this->layout()->contentsMargins();
+            nodig = std::max(nodig, knoppen->minimumSizeHint().width() + rand.left() + rand.right());
+        }
         if (const QScreen *scherm = this->screen())
             nodig = std::min(nodig, scherm->availableGeometry().width() - 2 * knop);
         if (this->width() >= nodig)
