@@ -29,7 +29,7 @@ namespace {
 constexpr qint64 kMaxTonen = 16 * eigenlijst::MaxBytes;
 
 // The files not shown as lists that the tab names; the rest are counted.
-constexpr qsizetype kMaxGenoemd = 5;
+constexpr qsizetype kMaxGenoemd = 3;
 
 QString schoon(const QString &pad)
 {
@@ -258,21 +258,22 @@ void LijstenTab::laadLijsten()
     // A file whose name the window cannot show as a list's is no list; it is
     // named (readably) with the reason, so the grown-up knows where it went.
     if (!geenLijst.isEmpty()) {
-        problemen << QStringLiteral("Niet getoond, want de naam kan geen lijstnaam zijn:");
-        QStringList tip = problemen;
+        problemen << (geenLijst.size() == 1
+                          ? QStringLiteral("Dit bestand is geen lijst, want de naam kan dat niet zijn (geef het een "
+                                           "andere naam om het als lijst te gebruiken):")
+                          : QStringLiteral("Deze bestanden zijn geen lijst, want hun naam kan dat niet zijn (geef ze "
+                                           "een andere naam om ze als lijst te gebruiken):"));
+        // Where each lies is in the tooltip, with every one of them.
+        QStringList tip;
         for (qsizetype i = 0; i < geenLijst.size(); ++i) {
             const eigenlijst::GeenLijst &g = geenLijst[i];
-            const QString regel = QStringLiteral("%1 (%2): %3")
-                                      .arg(leesbareNaam(g.bestand),
-                                           plekTekst(plekVan(eigenlijst::Lijst{{}, {}, g.map}, m_gedeeld.opslag), false),
-                                           g.reden);
-            tip << regel;
             if (i < kMaxGenoemd)
-                problemen << regel;
+                problemen << QStringLiteral("\u2022 %1: %2").arg(leesbareNaam(g.bestand), g.reden);
+            tip << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(QDir(g.map).filePath(leesbareNaam(g.bestand))),
+                                                g.reden);
         }
         if (geenLijst.size() > kMaxGenoemd)
-            problemen << QStringLiteral("en nog %1 andere").arg(geenLijst.size() - kMaxGenoemd);
-        problemen << QStringLiteral("Geef zo'n bestand een andere naam om het als lijst te gebruiken.");
+            problemen << QStringLiteral("\u2022 en nog %1 andere").arg(geenLijst.size() - kMaxGenoemd);
         m_mapMelding->setToolTip(tip.join(QLatin1Char('\n')));
     } else {
         m_mapMelding->setToolTip(QString());

@@ -500,13 +500,15 @@ private slots:
         auto *melding = v.findChild<QLabel *>(QStringLiteral("mapMelding"));
         QVERIFY(!melding->isHidden());
         const QString tekst = melding->text();
-        QVERIFY2(tekst.startsWith(QStringLiteral("Niet getoond, want de naam kan geen lijstnaam zijn:")), qPrintable(tekst));
-        QVERIFY2(tekst.contains(QStringLiteral(".geheim.txt (mijn lijsten): een naam kan niet met een punt beginnen")),
+        QVERIFY2(tekst.startsWith(QStringLiteral("Deze bestanden zijn geen lijst, want hun naam kan dat niet zijn")),
                  qPrintable(tekst));
-        QVERIFY2(tekst.contains(QStringLiteral("week?4.txt (mijn lijsten): een naam kan geen onzichtbare tekens bevatten")),
-                 qPrintable(tekst));
-        QVERIFY2(tekst.contains(QStringLiteral("(voor iedereen): te lang: 61 tekens, een naam heeft er hoogstens 60")),
-                 qPrintable(tekst));
+        for (const QString &regel :
+             {QStringLiteral("\u2022 .geheim.txt: een naam kan niet met een punt beginnen"),
+              QStringLiteral("\u2022 week?4.txt: een naam kan geen onzichtbare tekens bevatten"),
+              QStringLiteral("\u2022 xxxxxxxxxxxxxxxxxxx\u2026xxxxxxxxxxxxxxxx.txt: te lang: 61 tekens, een naam heeft er hoogstens 60")})
+            QVERIFY2(tekst.contains(regel), qPrintable(tekst));
+        // Where each lies, in its tooltip.
+        QVERIFY(melding->toolTip().contains(QDir::toNativeSeparators(p.map.filePath(QStringLiteral("systeem/woordlijsten/")))));
         // No character of a file name reaches the window unreadable.
         QVERIFY(!tekst.contains(QLatin1Char('\a')));
     }
