@@ -69,6 +69,19 @@ QString ingekort(const QString &tekst, qsizetype maxTekens, qsizetype maxRegels)
     return regels.join(QLatin1Char('\n'));
 }
 
+// The width a dialog needs to show its title whole: the title in bold, and
+// room beside it for the window manager's icon and buttons. Within its screen.
+int titelBreedte(const QWidget *dialoog)
+{
+    QFont vet = dialoog->font();
+    vet.setBold(true);
+    const int knop = dialoog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialoog);
+    int nodig = QFontMetrics(vet).horizontalAdvance(dialoog->windowTitle()) + 5 * knop;
+    if (const QScreen *scherm = dialoog->screen())
+        nodig = std::min(nodig, scherm->availableGeometry().width() - 2 * knop);
+    return nodig;
+}
+
 // A message's lines are the design's: its text breaks where the text has a
 // line break and nowhere else, at any scale. (QMessageBox would wrap it at a
 // width in pixels of its own, which does not grow with the font.) Its icon
@@ -89,6 +102,9 @@ public:
 
     // One of the style's message icons, as large as the box's scale makes it.
     void zetIcoon(QStyle::StandardPixmap soort) { setIconPixmap(berichtIcoon(this, soort)); }
+    // At least as wide as its title in bold, with room for the window
+    // manager's icon and buttons beside it.
+    void ruimVoorTitel() { m_titelRuim = true; }
 
 protected:
     void showEvent(QShowEvent *e) override
@@ -146,7 +162,9 @@ private:
         if (label->wordWrap())
             label->setWordWrap(false);
         layout()->activate();
-        const QSize maat = layout()->totalMinimumSize();
+        QSize maat = layout()->totalMinimumSize();
+        if (m_titelRuim)
+            maat.setWidth(std::max(maat.width(), titelBreedte(this)));
         if (minimumSize() != maat || maximumSize() != maat)
             setFixedSize(maat);
     }
@@ -155,6 +173,7 @@ private:
     static constexpr qsizetype kMinTekens = 10;
     static constexpr qsizetype kMaxRegels = 60;
     QString m_tekst;
+    bool m_titelRuim = false;
 };
 
 // Closed by the window manager or with Escape, a question is answered neither way.
@@ -234,54 +253,56 @@ void zetIcoonOpSchaal(QMessageBox &box, QStyle::StandardPixmap soort)
     box.setIconPixmap(berichtIcoon(&box, soort));
 }
 
-// A dialog at least as wide as its title in bold, with room beside it for the
-// window manager's icon and buttons (a short question under a long title,
-// "Gegevens van een kind verwijderen", would have its title cut), and as wide
-// as its own buttons (QMessageBox stops at 1000 pixels, which a large scale
-// passes). Never wider than its screen.
-template <typename Basis>
-class MetTitel : public Basis {
+// A question with a line of answer, at least as wide as its title: a short
+// question under a long title ("Gegevens van een kind verwijderen") would
+// otherwise have its title cut by the window manager.
+class Vraagvenster : public QInputDialog {
 public:
-    using Basis::Basis;
+    using QInputDialog::QInputDialog;
 
 protected:
     void showEvent(QShowEvent *e) override
     {
-        Basis::showEvent(e);
-        ruimVoorTitel();
-    }
-    bool event(QEvent *e) override
-    {
-        // A message box sizes itself anew here, to its text and Qt's own idea of its title.
-        const bool gedaan = Basis::event(e);
-        if (e->type() == QEvent::LayoutRequest)
-            ruimVoorTitel();
-        return gedaan;
-    }
-
-private:
-    void ruimVoorTitel()
-    {
-        QFont vet = this->font();
-        vet.setBold(true);
-        const int knop = this->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-        int nodig = QFontMetrics(vet).horizontalAdvance(this->windowTitle()) + 5 * knop;
-        if (const auto *knoppen = this->template findChild<QDialogButtonBox *>(); knoppen && this->layout()) {
-            const QMargins rand = this->layout()->contentsMargins();
-            nodig = std::max(nodig, knoppen->minimumSizeHint().width() + rand.left() + rand.right());
-        }
-        if (const QScreen *scherm = this->screen())
-            nodig = std::min(nodig, scherm->availableGeometry().width() - 2 * knop);
-        if (this->width() >= nodig)
-            return;
-        if (this->minimumWidth() == this->maximumWidth())
-            this->setFixedWidth(nodig);
-        else
-            this->setMinimumWidth(nodig);
+        QInputDialog::showEvent(e);
+        setMinimumWidth(std::max(minimumWidth(), titelBreedte(this)));
     }
 };
-using Vraagvenster = MetTitel<QInputDialog>;
-using Berichtvenster = MetTitel<QMessageBox>;
+
+// The window's prose, in lines of at most this many characters: its boxes keep
+// their lines as the game's do, so a box looks alike at any scale (QMessageBox
+// would wrap it at a width in pixels of its own, narrow on a 4K screen, and cut
+// its buttons beyond 1000 pixels).
+constexpr qsizetype kAlinea = 64;
+
+QString inRegels(const QString &tekst)
+{
+    QStringList uit;
+    for (const QString &regel : tekst.split(QLatin1Char('\n'))) {
+        QString nu;
+        for (const QString &woord : regel.split(QLatin1Char(' '))) {
+            if (!nu.isEmpty() && nu.size() + 1 + woord.size() > kAlinea) {
+                uit << nu;
+                nu.clear();
+            }
+            nu += (nu.isEmpty() ? QString() : QStringLiteral(" ")) + woord;
+        }
+        uit << nu;
+    }
+    return uit.join(QLatin1Char('\n'));
+}
+
+// One of the window's message boxes: its text in lines, its icon at its scale,
+// wide enough for its title, and never larger than its screen.
+class Berichtvenster : public Ingeperkt {
+public:
+    Berichtvenster(QMessageBox::Icon soort, const QString &titel, const QString &tekst,
+                   QMessageBox::StandardButtons knoppen, QWidget *ouder)
+        : Ingeperkt(soort, titel, QString(), knoppen, ouder)
+    {
+        ruimVoorTitel();
+        zetTekst(inRegels(tekst));
+    }
+};
 
 // A question with one line of answer: asked at the owner's scale, in Dutch.
 std::optional<QString> antwoord(QInputDialog &d, QWidget *ouder, const QString &titel, const QString &vraag)
@@ -326,7 +347,6 @@ std::optional<QString> QtDialogen::kies(QWidget *ouder, const QString &titel, co
 bool QtDialogen::jaNee(QWidget *ouder, const QString &titel, const QString &tekst)
 {
     Berichtvenster box(QMessageBox::Question, titel, tekst, QMessageBox::Yes | QMessageBox::No, ouder);
-    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     opSchaal(&box, ouder);
     zetIcoonOpSchaal(box, QStyle::SP_MessageBoxQuestion);
@@ -337,7 +357,6 @@ Dialogen::Bewaren QtDialogen::bewaren(QWidget *ouder, const QString &titel, cons
 {
     Berichtvenster box(QMessageBox::Warning, titel, tekst,
                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, ouder);
-    box.setTextFormat(Qt::PlainText);
     // The words a grown-up reads in every other program for this question.
     box.button(QMessageBox::Save)->setText(QStringLiteral("Bewaren"));
     box.button(QMessageBox::Discard)->setText(QStringLiteral("Niet bewaren"));
@@ -356,7 +375,6 @@ Dialogen::Bewaren QtDialogen::bewaren(QWidget *ouder, const QString &titel, cons
 void QtDialogen::meld(QWidget *ouder, const QString &titel, const QString &tekst, bool fout)
 {
     Berichtvenster box(fout ? QMessageBox::Warning : QMessageBox::Information, titel, tekst, QMessageBox::Ok, ouder);
-    box.setTextFormat(Qt::PlainText);
     opSchaal(&box, ouder);
     zetIcoonOpSchaal(box, fout ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation);
     box.exec();

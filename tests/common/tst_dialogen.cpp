@@ -322,6 +322,35 @@ private slots:
         QVERIFY2(knoppen.isEmpty(), qPrintable(knoppen.join(QStringLiteral(", "))));
     }
 
+    // The window's prose breaks into the same lines at any scale: on a 4K
+    // screen its box is as many times wider as its letters, not a narrow
+    // column that runs off the screen.
+    void theWindowsProseKeepsItsLines()
+    {
+        const double groot = veldSchaal(QGuiApplication::primaryScreen());
+        if (groot < 2)
+            QSKIP("the large scale needs a large screen");
+        const QString tekst = QStringLiteral(
+            "Een lijst is een tekstbestand met \u00e9\u00e9n woord per regel. Meer woorden op een regel kan ook, met "
+            "komma's, puntkomma's of tabs ertussen.\n\nHet spel speelt woorden van 1 tot en met 12 tekens: letters "
+            "(ook met accent), cijfers, spatie, koppelteken, apostrof en punt.");
+        QList<int> regels;
+        for (const double factor : {1.0, groot}) {
+            GeschaaldeEigenaar eigenaar(factor);
+            QtDialogen dialogen;
+            TerwijlOpen open([&](QDialog *venster) {
+                if (auto *label = venster->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+                    regels << getoondeRegels(label);
+                venster->reject();
+            });
+            dialogen.meld(&eigenaar, QStringLiteral("Uitleg"), tekst, false);
+            QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(open.plaats));
+        }
+        QCOMPARE(regels.size(), 2);
+        QVERIFY(regels[0] >= 4);
+        QCOMPARE(regels[1], regels[0]);
+    }
+
     void theNameDialog_data()
     {
         QTest::addColumn<bool>("sluiten");
