@@ -43,11 +43,7 @@ QString leesbareNaam(const QString &naam)
     QString uit;
     for (const uint code : naam.toUcs4()) {
         const char32_t c = code;
-        const auto soort = QChar::category(c);
-        const bool onzichtbaar = soort == QChar::Other_Control || soort == QChar::Other_Format
-            || soort == QChar::Separator_Line || soort == QChar::Separator_Paragraph
-            || soort == QChar::Other_Surrogate || soort == QChar::Other_NotAssigned;
-        uit += onzichtbaar ? QStringLiteral("?") : QString::fromUcs4(&c, 1);
+        uit += eigenlijst::isOnzichtbaar(c) ? QStringLiteral("?") : QString::fromUcs4(&c, 1);
     }
     constexpr qsizetype kLang = 40;
     if (uit.size() > kLang)
@@ -77,7 +73,6 @@ QString plekTekst(Plek plek, bool lang)
     }
     return {};
 }
-
 
 LijstenTab::LijstenTab(Gedeeld &gedeeld, QWidget *ouder)
     : Tab(gedeeld, "lijstenTab", ouder)

@@ -267,12 +267,17 @@ QString waaromGeenNaam(const QString &naam)
     if (naam.startsWith(QLatin1Char('.')))
         return QStringLiteral("een naam kan niet met een punt beginnen");
     for (const uint c : naam.toUcs4()) {
-        const auto soort = QChar::category(char32_t(c));
-        if (soort == QChar::Other_Control || soort == QChar::Other_Format || soort == QChar::Separator_Line
-            || soort == QChar::Separator_Paragraph || soort == QChar::Other_Surrogate || soort == QChar::Other_NotAssigned)
+        if (isOnzichtbaar(char32_t(c)))
             return QStringLiteral("een naam kan geen onzichtbare tekens bevatten");
     }
     return QString();
+}
+
+bool isOnzichtbaar(char32_t c)
+{
+    const auto soort = QChar::category(c);
+    return soort == QChar::Other_Control || soort == QChar::Other_Format || soort == QChar::Separator_Line
+        || soort == QChar::Separator_Paragraph || soort == QChar::Other_Surrogate || soort == QChar::Other_NotAssigned;
 }
 
 QString veiligeNaam(const QString &naam)

@@ -93,6 +93,9 @@ QByteArray naarBestand(const QString &tekst);
 // Names. The list "Week 3" is the file "Week 3.txt".
 QString naamVan(const QString &bestandsnaam);
 QString bestandsnaam(const QString &naam);
+// A character that shows nothing where a name is shown: a control or format
+// character, a line or paragraph separator, a lone surrogate, one not assigned.
+bool isOnzichtbaar(char32_t c);
 // Why this cannot be a list's name (empty, too long, a '/', a leading '.',
 // a character that is no text); empty when it can. In Dutch.
 QString waaromGeenNaam(const QString &naam);
