@@ -35,8 +35,8 @@ bool exporteerCsv(Gedeeld &gedeeld, QWidget *ouder, QString *gedaan)
         return false;
     }
     if (gedaan)
-        *gedaan = QStringLiteral("%1 oefeningen ge\u00ebxporteerd naar %2")
-                      .arg(oefeningen.size())
+        *gedaan = (oefeningen.size() == 1 ? QStringLiteral("1 oefening ge\u00ebxporteerd naar %1")
+                                          : QStringLiteral("%1 oefeningen ge\u00ebxporteerd naar %2").arg(oefeningen.size()))
                       .arg(QDir::toNativeSeparators(pad));
     return true;
 }
