@@ -104,7 +104,7 @@ QVariant GroepsModel::headerData(int sectie, Qt::Orientation richting, int rol) 
     case Reeksen: return QStringLiteral("Reeksen deze week");
     case Goed: return QStringLiteral("Goed");
     case Snelheid: return QStringLiteral("Letters per minuut");
-    case TrendKolom: return QStringLiteral("Tegen vorige week");
+    case TrendKolom: return QStringLiteral("Vergeleken met vorige week");
     default: return {};
     }
 }

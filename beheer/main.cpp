@@ -2,10 +2,10 @@
 // Tuimel – eigen woorden: the grown-up's window beside the game.
 
 #include "beheervenster.h"
+#include "dialogen.h"
 #include "opslag.h"
 #include "qtschaal.h"
 #include "schaalstijl.h"
-#include "vragen.h"
 #include "wachtwoordopdracht.h"
 
 #include <QApplication>
@@ -37,8 +37,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(new SchaalStijl(QStyleFactory::create(QStringLiteral("Fusion"))));
 
-    QtVragen vragen;
-    beheer::BeheerVenster venster(Opslag(Opslag::uitOmgeving()), vragen);
+    QtDialogen dialogen;
+    beheer::BeheerVenster venster(Opslag(Opslag::uitOmgeving()), dialogen);
     venster.show();
 
     // What the first sight of the window does not need waits until it is there:

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "woordenvak.h"
 
+#include "eigenlijst.h"
+
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
@@ -66,6 +69,18 @@ WoordenVak::WoordenVak(QWidget *ouder)
     kijkNaNu();
 }
 
+QString WoordenVak::tekst() const
+{
+    // toPlainText() would make a no-break space a plain one: the raw text,
+    // whose blocks end in Unicode's paragraph separator.
+    return document()->toRawText().replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+}
+
+void WoordenVak::zetTekst(const QString &tekst)
+{
+    setPlainText(eigenlijst::metLfRegeleinden(tekst));
+}
+
 QList<int> WoordenVak::gekleurd() const
 {
     QList<int> uit;
@@ -77,11 +92,14 @@ QList<int> WoordenVak::gekleurd() const
 int WoordenVak::margeBreedte() const
 {
     const QFontMetrics fm(font());
-    // Room for a reason as long as "te lang: 16 tekens, het antwoordvak neemt er 12",
-    // but the words keep room for a dozen wide letters.
-    const int nodig = fm.horizontalAdvance(QStringLiteral("te lang: 16 tekens, het antwoordvak neemt er 12"))
-        + fm.horizontalAdvance(QLatin1Char(' ')) * 3;
-    const int woorden = fm.horizontalAdvance(QLatin1Char('M')) * 12;
+    // Room for every ordinary reason whole, but the words keep room for their
+    // longest in wide letters.
+    static const QStringList redenen = gewoneRedenen();
+    int langste = 0;
+    for (const QString &r : redenen)
+        langste = std::max(langste, fm.horizontalAdvance(r));
+    const int nodig = langste + fm.horizontalAdvance(QLatin1Char(' ')) * 3;
+    const int woorden = fm.horizontalAdvance(QLatin1Char('M')) * eigenlijst::MaxTekens;
     return std::max(fm.horizontalAdvance(QLatin1Char('0')) * 8, std::min(nodig, width() - woorden));
 }
 
@@ -122,18 +140,28 @@ void WoordenVak::changeEvent(QEvent *e)
         legMarge();
 }
 
+void WoordenVak::keyPressEvent(QKeyEvent *e)
+{
+    // Shift+Enter would break the line inside the box's line (U+2028): a line
+    // of its own, as the reader counts it.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & Qt::ShiftModifier)) {
+        QKeyEvent zonder(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text(), e->isAutoRepeat(),
+                         ushort(e->count()));
+        QPlainTextEdit::keyPressEvent(&zonder);
+        e->setAccepted(zonder.isAccepted());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
 void WoordenVak::insertFromMimeData(const QMimeData *bron)
 {
     if (!bron->hasText()) {
         QPlainTextEdit::insertFromMimeData(bron);
         return;
     }
-    // Every line break pasted becomes one the box and the file count alike.
-    QString t = bron->text();
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    for (const QChar c : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
-        t.replace(c, QLatin1Char('\n'));
-    insertPlainText(t);
+    // Every line end pasted becomes one the box and the reader count alike.
+    insertPlainText(eigenlijst::metLfRegeleinden(bron->text()));
 }
 
 void WoordenVak::legMarge()
@@ -147,7 +175,7 @@ void WoordenVak::legMarge()
 
 void WoordenVak::kijkNaNu()
 {
-    m_nazicht = kijkNa(toPlainText());
+    m_nazicht = kijkNa(tekst());
     m_redenen.clear();
     for (const Regelmerk &m : m_nazicht.merken)
         m_redenen.insert(m.regel, m.reden);

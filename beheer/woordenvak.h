@@ -4,6 +4,11 @@
 // (kijkNa): a line the game leaves out gets a coloured background, and its
 // reason stands in the right margin, level with the line. Typing, pasting and
 // undo are the text box's own.
+//
+// The box holds exactly the characters it was given (a no-break space stays
+// one), but its lines are the reader's: every line end the reader takes
+// becomes a line of the box, as a file is opened, as text is pasted, and as
+// Shift+Enter is typed.
 
 #include "markering.h"
 
@@ -16,6 +21,10 @@ class WoordenVak : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit WoordenVak(QWidget *ouder = nullptr);
+
+    // The text, character for character, its lines ended by LF.
+    QString tekst() const;
+    void zetTekst(const QString &tekst);
 
     const Nazicht &nazicht() const { return m_nazicht; }
     // The reason shown beside line `regel` (0 for the first); empty when none.
@@ -38,6 +47,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent *e) override;
     void changeEvent(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
     void insertFromMimeData(const QMimeData *bron) override;
 
 private:

@@ -69,6 +69,14 @@ public:
         return Keuze::OK;
     }
     QString vraagTekst(QWidget *, const QString &, const QString &) override { return QStringLiteral("Meter"); }
+    // The grown-up's window's questions: the game never asks them.
+    std::optional<QString> naam(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    std::optional<QString> kies(QWidget *, const QString &, const QString &, const QStringList &) override { return {}; }
+    bool jaNee(QWidget *, const QString &, const QString &) override { return false; }
+    Bewaren bewaren(QWidget *, const QString &, const QString &) override { return Bewaren::Annuleren; }
+    void meld(QWidget *, const QString &, const QString &, bool) override {}
+    QString openBestand(QWidget *, const QString &, const QString &) override { return {}; }
+    QString bewaarBestand(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
 
     int aantal = 0;
     QString laatsteTitel;

@@ -5,12 +5,16 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyle>
 
 #include <algorithm>
@@ -65,6 +69,19 @@ QString ingekort(const QString &tekst, qsizetype maxTekens, qsizetype maxRegels)
     return regels.join(QLatin1Char('\n'));
 }
 
+// The width a dialog needs to show its title whole: the title in bold, and
+// room beside it for the window manager's icon and buttons. Within its screen.
+int titelBreedte(const QWidget *dialoog)
+{
+    QFont vet = dialoog->font();
+    vet.setBold(true);
+    const int knop = dialoog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialoog);
+    int nodig = QFontMetrics(vet).horizontalAdvance(dialoog->windowTitle()) + 5 * knop;
+    if (const QScreen *scherm = dialoog->screen())
+        nodig = std::min(nodig, scherm->availableGeometry().width() - 2 * knop);
+    return nodig;
+}
+
 // A message's lines are the design's: its text breaks where the text has a
 // line break and nowhere else, at any scale. (QMessageBox would wrap it at a
 // width in pixels of its own, which does not grow with the font.) Its icon
@@ -85,6 +102,9 @@ public:
 
     // One of the style's message icons, as large as the box's scale makes it.
     void zetIcoon(QStyle::StandardPixmap soort) { setIconPixmap(berichtIcoon(this, soort)); }
+    // At least as wide as its title in bold, with room for the window
+    // manager's icon and buttons beside it.
+    void ruimVoorTitel() { m_titelRuim = true; }
 
 protected:
     void showEvent(QShowEvent *e) override
@@ -142,7 +162,9 @@ private:
         if (label->wordWrap())
             label->setWordWrap(false);
         layout()->activate();
-        const QSize maat = layout()->totalMinimumSize();
+        QSize maat = layout()->totalMinimumSize();
+        if (m_titelRuim)
+            maat.setWidth(std::max(maat.width(), titelBreedte(this)));
         if (minimumSize() != maat || maximumSize() != maat)
             setFixedSize(maat);
     }
@@ -151,6 +173,7 @@ private:
     static constexpr qsizetype kMinTekens = 10;
     static constexpr qsizetype kMaxRegels = 60;
     QString m_tekst;
+    bool m_titelRuim = false;
 };
 
 // Closed by the window manager or with Escape, a question is answered neither way.
@@ -212,4 +235,166 @@ QString QtDialogen::vraagTekst(QWidget *ouder, const QString &titel, const QStri
     if (dlg.exec() != QDialog::Accepted)
         return QString();
     return dlg.textValue();
+}
+
+// --- The grown-up's window -------------------------------------------------------
+
+namespace {
+// A dialog at the scale of the window it belongs to, with its buttons' icons
+// as large as its text.
+void opSchaal(QWidget *dialoog, const QWidget *ouder)
+{
+    neemSchaalOver(dialoog, ouder);
+    schaalKnopIconen(dialoog);
+}
+
+void zetIcoonOpSchaal(QMessageBox &box, QStyle::StandardPixmap soort)
+{
+    box.setIconPixmap(berichtIcoon(&box, soort));
+}
+
+// A question with a line of answer, at least as wide as its title: a short
+// question under a long title ("Gegevens van een kind verwijderen") would
+// otherwise have its title cut by the window manager.
+class Vraagvenster : public QInputDialog {
+public:
+    using QInputDialog::QInputDialog;
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        QInputDialog::showEvent(e);
+        setMinimumWidth(std::max(minimumWidth(), titelBreedte(this)));
+    }
+};
+
+// The window's prose, in lines of at most this many characters: its boxes keep
+// their lines as the game's do, so a box looks alike at any scale (QMessageBox
+// would wrap it at a width in pixels of its own, narrow on a 4K screen, and cut
+// its buttons beyond 1000 pixels).
+constexpr qsizetype kAlinea = 64;
+
+QString inRegels(const QString &tekst)
+{
+    QStringList uit;
+    for (const QString &regel : tekst.split(QLatin1Char('\n'))) {
+        QString nu;
+        for (const QString &woord : regel.split(QLatin1Char(' '))) {
+            if (!nu.isEmpty() && nu.size() + 1 + woord.size() > kAlinea) {
+                uit << nu;
+                nu.clear();
+            }
+            nu += (nu.isEmpty() ? QString() : QStringLiteral(" ")) + woord;
+        }
+        uit << nu;
+    }
+    return uit.join(QLatin1Char('\n'));
+}
+
+// One of the window's message boxes: its text in lines, its icon at its scale,
+// wide enough for its title, and never larger than its screen.
+class Berichtvenster : public Ingeperkt {
+public:
+    Berichtvenster(QMessageBox::Icon soort, const QString &titel, const QString &tekst,
+                   QMessageBox::StandardButtons knoppen, QWidget *ouder)
+        : Ingeperkt(soort, titel, QString(), knoppen, ouder)
+    {
+        ruimVoorTitel();
+        zetTekst(inRegels(tekst));
+    }
+};
+
+// A question with one line of answer: asked at the owner's scale, in Dutch.
+std::optional<QString> antwoord(QInputDialog &d, QWidget *ouder, const QString &titel, const QString &vraag)
+{
+    d.setWindowTitle(titel);
+    d.setLabelText(vraag);
+    d.setOkButtonText(QStringLiteral("OK"));
+    d.setCancelButtonText(QStringLiteral("Annuleren"));
+    opSchaal(&d, ouder);
+    if (d.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return d.textValue();
+}
+
+// A file chosen in `d`, opened in the home folder at the owner's scale; empty when none.
+QString gekozen(QFileDialog &d, QWidget *ouder)
+{
+    opSchaal(&d, ouder);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    return d.selectedFiles().first();
+}
+} // namespace
+
+std::optional<QString> QtDialogen::naam(QWidget *ouder, const QString &titel, const QString &vraag,
+                                        const QString &voorstel)
+{
+    Vraagvenster d(ouder);
+    d.setTextValue(voorstel);
+    return antwoord(d, ouder, titel, vraag);
+}
+
+std::optional<QString> QtDialogen::kies(QWidget *ouder, const QString &titel, const QString &vraag,
+                                        const QStringList &keuzes)
+{
+    Vraagvenster d(ouder);
+    d.setComboBoxItems(keuzes);
+    d.setComboBoxEditable(false);
+    return antwoord(d, ouder, titel, vraag);
+}
+
+bool QtDialogen::jaNee(QWidget *ouder, const QString &titel, const QString &tekst)
+{
+    Berichtvenster box(QMessageBox::Question, titel, tekst, QMessageBox::Yes | QMessageBox::No, ouder);
+    box.setDefaultButton(QMessageBox::No);
+    opSchaal(&box, ouder);
+    zetIcoonOpSchaal(box, QStyle::SP_MessageBoxQuestion);
+    return box.exec() == QMessageBox::Yes;
+}
+
+Dialogen::Bewaren QtDialogen::bewaren(QWidget *ouder, const QString &titel, const QString &tekst)
+{
+    Berichtvenster box(QMessageBox::Warning, titel, tekst,
+                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, ouder);
+    // The words a grown-up reads in every other program for this question.
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Bewaren"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Niet bewaren"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuleren"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    opSchaal(&box, ouder);
+    zetIcoonOpSchaal(box, QStyle::SP_MessageBoxWarning);
+    switch (box.exec()) {
+    case QMessageBox::Save: return Bewaren::Bewaren;
+    case QMessageBox::Discard: return Bewaren::NietBewaren;
+    default: return Bewaren::Annuleren;
+    }
+}
+
+void QtDialogen::meld(QWidget *ouder, const QString &titel, const QString &tekst, bool fout)
+{
+    Berichtvenster box(fout ? QMessageBox::Warning : QMessageBox::Information, titel, tekst, QMessageBox::Ok, ouder);
+    opSchaal(&box, ouder);
+    zetIcoonOpSchaal(box, fout ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation);
+    box.exec();
+}
+
+QString QtDialogen::openBestand(QWidget *ouder, const QString &titel, const QString &filter)
+{
+    QFileDialog d(ouder, titel, QStandardPaths::writableLocation(QStandardPaths::HomeLocation), filter);
+    d.setFileMode(QFileDialog::ExistingFile);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    return gekozen(d, ouder);
+}
+
+QString QtDialogen::bewaarBestand(QWidget *ouder, const QString &titel, const QString &voorstel,
+                                  const QString &filter)
+{
+    QFileDialog d(ouder, titel, QStandardPaths::writableLocation(QStandardPaths::HomeLocation), filter);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.selectFile(voorstel);
+    d.setDefaultSuffix(QStringLiteral("csv"));
+    return gekozen(d, ouder);
 }

@@ -2,7 +2,9 @@
 #include "eigenlijst.h"
 
 #include "bewaren.h"
+#include "logboek.h"
 #include "opslag.h"
+#include "schijf.h"
 #include "tekst.h"
 
 #include <QCollator>
@@ -39,8 +41,7 @@ bool magInWoord(char32_t c)
 QString tekenNaam(char32_t c)
 {
     switch (c) {
-    case U'\t': return QStringLiteral("tab");
-    case 0x00A0: return QStringLiteral("vaste spatie");
+    case 0x00A0: return QStringLiteral("vaste spatie (typ een gewone spatie)");
     case 0x2019: case 0x2018: return QStringLiteral("krul-apostrof %1 (typ ' in plaats daarvan)").arg(QString::fromUcs4(&c, 1));
     default: break;
     }
@@ -51,35 +52,11 @@ QString tekenNaam(char32_t c)
     return QStringLiteral("%1 (%2)").arg(QString::fromUcs4(&c, 1), code);
 }
 
-QString zonderSpatiesAanDeRanden(const QString &regel)
+// Where one word of a line ends and the next begins: as a spreadsheet's cells
+// are copied (a tab), or a list typed as a sentence ("waarheid, vrijheid").
+bool isScheiding(QChar c)
 {
-    qsizetype begin = 0;
-    qsizetype eind = regel.size();
-    while (begin < eind && regel[begin] == QLatin1Char(' '))
-        ++begin;
-    while (eind > begin && regel[eind - 1] == QLatin1Char(' '))
-        --eind;
-    return regel.sliced(begin, eind - begin);
-}
-
-QByteArray hashVan(QFile &f)
-{
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    return h.addData(&f) ? h.result() : QByteArray();
-}
-
-} // namespace
-
-QStringList regels(const QString &tekst)
-{
-    QString t = tekst;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList regels = t.split(QLatin1Char('\n'));
-    // The line end after the last line opens no new one.
-    if (!regels.isEmpty() && regels.last().isEmpty())
-        regels.removeLast();
-    return regels;
+    return c == QLatin1Char(',') || c == QLatin1Char(';') || c == QLatin1Char('\t');
 }
 
 QString leesReden(const QString &pad, const QString &qtReden)
@@ -91,12 +68,57 @@ QString leesReden(const QString &pad, const QString &qtReden)
         return QStringLiteral("het is geen gewoon bestand");
     if (!info.isReadable())
         return QStringLiteral("u hebt geen toestemming om het te lezen");
-    return QStringLiteral("het kan niet gelezen worden (%1)").arg(qtReden);
+    qCWarning(lcBestanden) << "Word list not read:" << pad << qtReden;
+    return QStringLiteral("het kan niet gelezen worden");
 }
 
-QString waaromGeenWoord(const QString &regel)
+QByteArray hashVan(QFile &f)
 {
-    const QList<uint> tekens = regel.normalized(QString::NormalizationForm_C).toUcs4();
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    return h.addData(&f) ? h.result() : QByteArray();
+}
+
+} // namespace
+
+bool isRegeleinde(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\n': case u'\r': case u'\v': case u'\f': case 0x0085: case 0x2028: case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QStringList regels(const QString &tekst)
+{
+    QStringList uit;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (!isRegeleinde(tekst[i]))
+            continue;
+        uit.append(tekst.sliced(begin, i - begin));
+        if (tekst[i] == QLatin1Char('\r') && i + 1 < tekst.size() && tekst[i + 1] == QLatin1Char('\n'))
+            ++i;
+        begin = i + 1;
+    }
+    // The line end after the last line opens no new one.
+    if (begin < tekst.size())
+        uit.append(tekst.sliced(begin));
+    return uit;
+}
+
+QString metLfRegeleinden(const QString &tekst)
+{
+    QString uit = regels(tekst).join(QLatin1Char('\n'));
+    if (!tekst.isEmpty() && isRegeleinde(tekst.back()))
+        uit += QLatin1Char('\n');
+    return uit;
+}
+
+QString waaromGeenWoord(const QString &woord)
+{
+    const QList<uint> tekens = woord.normalized(QString::NormalizationForm_C).toUcs4();
     if (tekens.size() > MaxTekens)
         return QStringLiteral("te lang: %1 tekens, het antwoordvak neemt er %2").arg(tekens.size()).arg(MaxTekens);
     for (const uint c : tekens) {
@@ -106,53 +128,114 @@ QString waaromGeenWoord(const QString &regel)
     return QString();
 }
 
-Inhoud controleer(const QString &tekst)
+QString waaromDubbel(int regel)
+{
+    return QStringLiteral("dubbel: staat al op regel %1").arg(regel);
+}
+
+QString decodeer(QByteArrayView bytes)
+{
+    return tekst::decodeer(tekst::zonderBom(bytes), tekst::codering(bytes));
+}
+
+Inhoud uitBytes(QByteArrayView bytes)
 {
     Inhoud uit;
+    QString tekst;
+    if (bytes.size() > MaxBytes) {
+        uit.afgekapt = Inhoud::NaBytes;
+        tekst = decodeer(bytes.first(tekst::zonderHalfTeken(bytes.first(MaxBytes))));
+        // Whole lines only: the line the limit cuts through is not read at all,
+        // so no half word ("olifa") is ever played. A line whose end is the
+        // first byte beyond the limit is whole.
+        const char na = bytes[MaxBytes];
+        if (na != '\n' && na != '\r' && na != '\v' && na != '\f') {
+            qsizetype eind = tekst.size();
+            while (eind > 0 && !isRegeleinde(tekst[eind - 1]))
+                --eind;
+            tekst.truncate(eind);
+        }
+    } else {
+        tekst = decodeer(bytes);
+    }
+    uit.regels = regels(tekst);
+    if (uit.regels.size() > MaxRegels) {
+        uit.regels.resize(MaxRegels);
+        uit.afgekapt = Inhoud::NaRegels;
+    }
+
     QHash<QString, int> gezien;
-    const QStringList regels = eigenlijst::regels(tekst);
-    for (qsizetype i = 0; i < regels.size(); ++i) {
-        if (i >= MaxRegels) {
-            uit.afgekapt = true;
-            break;
-        }
+    for (qsizetype i = 0; i < uit.regels.size(); ++i) {
+        const QString &regel = uit.regels[i];
         const int nummer = int(i) + 1;
-        // What a keyboard types is composed: so is what the game compares it with.
-        const QString woord = zonderSpatiesAanDeRanden(regels[i]).normalized(QString::NormalizationForm_C);
-        if (woord.isEmpty())
-            continue;
-        QString reden = waaromGeenWoord(woord);
-        if (reden.isEmpty()) {
-            if (const auto al = gezien.constFind(woord); al != gezien.cend())
-                reden = QStringLiteral("dubbel: staat al op regel %1").arg(*al);
+        QStringList velden;
+        qsizetype begin = 0;
+        for (qsizetype k = 0; k <= regel.size(); ++k) {
+            if (k == regel.size() || isScheiding(regel[k])) {
+                velden.append(regel.sliced(begin, k - begin));
+                begin = k + 1;
+            }
         }
-        if (!reden.isEmpty()) {
-            uit.weggelaten.append(Opmerking{nummer, regels[i], reden});
-            continue;
+        const bool alleen = velden.size() == 1;
+        for (const QString &veld : std::as_const(velden)) {
+            // What a keyboard types is composed: so is what the game compares it with.
+            const QString woord = veld.trimmed().normalized(QString::NormalizationForm_C);
+            if (woord.isEmpty())
+                continue;
+            QString reden = waaromGeenWoord(woord);
+            if (reden.isEmpty()) {
+                if (const auto al = gezien.constFind(woord); al != gezien.cend())
+                    reden = waaromDubbel(*al);
+            }
+            if (!reden.isEmpty()) {
+                // One of several words on the line is named; a line alone is the line.
+                if (alleen)
+                    uit.weggelaten.append(Opmerking{nummer, regel, reden});
+                else
+                    uit.weggelaten.append(Opmerking{nummer, veld.trimmed(),
+                                                    QStringLiteral("'%1': %2").arg(veld.trimmed(), reden)});
+                continue;
+            }
+            gezien.insert(woord, nummer);
+            uit.woorden.append(woord);
         }
-        gezien.insert(woord, nummer);
-        uit.woorden.append(woord);
     }
     return uit;
 }
 
-QString decodeer(const QByteArray &bytes)
+bool openBestand(QFile &bestand, const QString &pad, QString *reden)
 {
-    return tekst::decodeer(tekst::zonderBom(bytes), tekst::codering(bytes));
+    bestand.setFileName(pad);
+    if (QFileInfo(pad).isFile() && bestand.open(QIODevice::ReadOnly))
+        return true;
+    if (reden)
+        *reden = leesReden(pad, bestand.errorString());
+    return false;
+}
+
+bool leesBestand(const QString &pad, qint64 hoogstens, QByteArray &bytes, QString *reden)
+{
+    QFile f;
+    if (!openBestand(f, pad, reden))
+        return false;
+    // The file's real size, not the limit, decides what is set aside for it. A
+    // file that tells no size (as the kernel's own files) is read up to the limit.
+    bytes = f.read(f.size() > 0 ? qMin(hoogstens, f.size()) : hoogstens);
+    if (f.error() != QFileDevice::NoError) {
+        if (reden)
+            *reden = leesReden(pad, f.errorString());
+        return false;
+    }
+    return true;
 }
 
 bool lees(const QString &pad, Inhoud &inhoud, QString *reden)
 {
     QByteArray bytes;
-    QString qtReden;
-    if (!tekst::leesBestand(pad, bytes, nullptr, &qtReden, MaxBytes)) {
-        if (reden)
-            *reden = leesReden(pad, qtReden);
+    // One byte beyond the limit tells whether the file goes on.
+    if (!leesBestand(pad, MaxBytes + 1, bytes, reden))
         return false;
-    }
-    inhoud = controleer(decodeer(bytes));
-    if (QFileInfo(pad).size() > MaxBytes)
-        inhoud.afgekapt = true;
+    inhoud = uitBytes(bytes);
     return true;
 }
 
@@ -162,7 +245,7 @@ QByteArray naarBestand(const QString &tekst)
     QString uit = regels.join(QLatin1Char('\n'));
     if (!regels.isEmpty())
         uit += QLatin1Char('\n');
-    return uit.normalized(QString::NormalizationForm_C).toUtf8();
+    return uit.toUtf8();
 }
 
 QString naamVan(const QString &bestandsnaam)
@@ -180,7 +263,7 @@ QString waaromGeenNaam(const QString &naam)
     if (naam.trimmed().isEmpty())
         return QStringLiteral("de naam is leeg");
     if (naam.trimmed() != naam)
-        return QStringLiteral("een naam begint en eindigt niet met een spatie");
+        return QStringLiteral("een naam kan niet met een spatie beginnen of eindigen");
     const qsizetype lengte = naam.toUcs4().size();
     if (lengte > MaxNaam)
         return QStringLiteral("te lang: %1 tekens, een naam heeft er hoogstens %2").arg(lengte).arg(MaxNaam);
@@ -198,12 +281,17 @@ QString waaromGeenNaam(const QString &naam)
     }
 #endif
     for (const uint c : naam.toUcs4()) {
-        const auto soort = QChar::category(char32_t(c));
-        if (soort == QChar::Other_Control || soort == QChar::Other_Format || soort == QChar::Separator_Line
-            || soort == QChar::Separator_Paragraph || soort == QChar::Other_Surrogate || soort == QChar::Other_NotAssigned)
+        if (isOnzichtbaar(char32_t(c)))
             return QStringLiteral("een naam kan geen onzichtbare tekens bevatten");
     }
     return QString();
+}
+
+bool isOnzichtbaar(char32_t c)
+{
+    const auto soort = QChar::category(c);
+    return soort == QChar::Other_Control || soort == QChar::Other_Format || soort == QChar::Separator_Line
+        || soort == QChar::Separator_Paragraph || soort == QChar::Other_Surrogate || soort == QChar::Other_NotAssigned;
 }
 
 QString veiligeNaam(const QString &naam)
@@ -231,7 +319,7 @@ QString veiligeNaam(const QString &naam)
     return leesbaar + QLatin1Char('-') + QString::fromLatin1(hash);
 }
 
-QList<Lijst> zoek(const QStringList &mappen, const QString &eigenMap)
+QList<Lijst> zoek(const QStringList &mappen, const QString &eigenMap, QList<GeenLijst> *geenLijst)
 {
     QList<Lijst> lijsten;
     QSet<QString> namen;
@@ -241,14 +329,20 @@ QList<Lijst> zoek(const QStringList &mappen, const QString &eigenMap)
         if (m.isEmpty() || !QFileInfo(m).isDir())
             continue;
         // Regular files only (links to them count): a named pipe would hold whoever reads it.
-        const QFileInfoList bestanden =
-            map.entryInfoList({QStringLiteral("*") + Extensie}, QDir::Files | QDir::Readable, QDir::Name);
+        // Hidden ones too: not lists, but the grown-up learns why.
+        const QFileInfoList bestanden = map.entryInfoList({QStringLiteral("*") + Extensie},
+                                                          QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
         for (const QFileInfo &f : bestanden) {
             const QString naam = naamVan(f.fileName());
-            if (!waaromGeenNaam(naam).isEmpty() || namen.contains(naam))
+            const QString plek = QDir::cleanPath(map.absolutePath());
+            if (const QString waarom = waaromGeenNaam(naam); !waarom.isEmpty()) {
+                if (geenLijst)
+                    geenLijst->append(GeenLijst{f.fileName(), plek, waarom});
+                continue;
+            }
+            if (namen.contains(naam))
                 continue;
             namen.insert(naam);
-            const QString plek = QDir::cleanPath(map.absolutePath());
             lijsten.append(Lijst{naam, f.absoluteFilePath(), plek, !eigen.isEmpty() && plek == eigen});
         }
     }
@@ -272,8 +366,8 @@ Stand standVan(const QByteArray &bytes)
 Stand stand(const QString &pad)
 {
     Stand s;
-    QFile f(pad);
-    if (!QFileInfo(pad).isFile() || !f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!openBestand(f, pad))
         return s;
     s.bestond = true;
     s.grootte = f.size();
@@ -296,8 +390,15 @@ Bewaard bewaar(const QString &pad, const QByteArray &bytes, const Stand &gelezen
     }
     QString waarom;
     if (!bewaren::vervang(pad, bytes, beurt, &waarom)) {
-        if (reden)
-            *reden = QStringLiteral("de schijf nam de lijst niet aan (%1); de oude lijst is er nog").arg(waarom);
+        // The system's reason is English, or says nothing: the grown-up reads
+        // what the disk shows now, the log keeps the system's words.
+        qCWarning(lcBestanden) << "Word list not saved:" << pad << waarom;
+        if (reden) {
+            *reden = schijf::waaromNietGeschreven(QFileInfo(pad).absolutePath(), bytes.size(),
+                                                  QStringLiteral("de schijf nam de lijst niet aan"));
+            if (gelezen.bestond)
+                *reden += QStringLiteral("; de oude lijst is er nog");
+        }
         return Bewaard::Mislukt;
     }
     return Bewaard::Ja;
@@ -325,15 +426,20 @@ bool hernoem(const QString &pad, const QString &nieuweNaam, QString *nieuwPad, Q
 #else
     // A link under the new name is made only when no file has that name, in one
     // step; then the old name goes.
+    const auto nietHernoemd = [&](int fout) {
+        qCWarning(lcBestanden) << "Word list not renamed:" << pad << qt_error_string(fout);
+        return mislukt(schijf::waaromNietGeschreven(QFileInfo(pad).absolutePath(), -1,
+                                                    QStringLiteral("de lijst kan niet hernoemd worden")));
+    };
     if (::link(QFile::encodeName(pad).constData(), QFile::encodeName(doel).constData()) != 0) {
         if (errno == EEXIST)
             return mislukt(QStringLiteral("er is al een lijst met die naam"));
-        return mislukt(QStringLiteral("de lijst kan niet hernoemd worden (%1)").arg(qt_error_string(errno)));
+        return nietHernoemd(errno);
     }
     if (::unlink(QFile::encodeName(pad).constData()) != 0) {
-        const QString waarom = qt_error_string(errno);
+        const int fout = errno;
         ::unlink(QFile::encodeName(doel).constData());
-        return mislukt(QStringLiteral("de lijst kan niet hernoemd worden (%1)").arg(waarom));
+        return nietHernoemd(fout);
     }
 #endif
     if (nieuwPad)
@@ -346,8 +452,10 @@ bool verwijder(const QString &pad, QString *reden)
     QFile f(pad);
     if (f.remove())
         return true;
+    qCWarning(lcBestanden) << "Word list not removed:" << pad << f.errorString();
     if (reden)
-        *reden = QStringLiteral("de lijst kan niet verwijderd worden (%1)").arg(f.errorString());
+        *reden = schijf::waaromNietGeschreven(QFileInfo(pad).absolutePath(), -1,
+                                              QStringLiteral("de lijst kan niet verwijderd worden"));
     return false;
 }
 

@@ -3,27 +3,33 @@
 // A grown-up's own word lists: plain text files NAME.txt, one word (or short
 // phrase) a line, in the folders `woordlijsten` of the game's data folders.
 //
-// A line is read as the game's word lists are (UTF-8 with or without a
-// byte-order mark, else Windows-1252; CR LF or LF), spaces at its ends dropped,
-// blank lines skipped, a word that comes twice counted once. A word is 1 to 12
-// characters (the answer box takes 12) of Latin letters with their accents,
-// digits, space, hyphen, apostrophe and full stop: what a child can type. Any
-// other line is left out, and the grown-up learns why, in Dutch.
-//
-// The game and the grown-up's window use the same checks, so a list plays
-// exactly as the window shows it.
+// One reader and one rule decide what a list plays, for the game, for the
+// grown-up's window's marks and for its import alike (uitBytes): a file is
+// read as the game's word lists are (UTF-8 with or without a byte-order mark,
+// else Windows-1252), at most its first MaxBytes and MaxRegels lines, and only
+// whole lines of them. Lines end at LF, CR LF, CR and Unicode's own line ends.
+// A line may hold several words, separated by commas, semicolons or tabs (as
+// a spreadsheet or a web page gives them); every kind of white space at a
+// word's ends is dropped, blank lines and empty fields are skipped, a word that
+// comes twice counts once. A word is 1 to MaxTekens characters (what the
+// answer box takes) of Latin letters with their accents, digits, space,
+// hyphen, apostrophe and full stop: what a child can type. Anything else is
+// left out, and the grown-up learns why, in Dutch.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+class QFile;
 
 namespace eigenlijst {
 
 // The answer box takes twelve characters.
 inline constexpr int MaxTekens = 12;
 // A teacher's list holds tens of words; of a larger file only the first lines
-// and bytes are read (the rest is ignored, and the grown-up told).
+// and bytes are read, whole lines only (the rest is ignored, and the grown-up told).
 inline constexpr int MaxRegels = 1000;
 inline constexpr qint64 MaxBytes = 64 * 1024;
 // A list's name is its file's name without ".txt".
@@ -39,37 +45,57 @@ struct Opmerking {
 };
 
 struct Inhoud {
+    // Where reading stopped before the end (Heel: it did not).
+    enum Afkap { Heel = 0, NaRegels, NaBytes };
+
     QStringList woorden;         // the words the game plays, in order, each once
-    QList<Opmerking> weggelaten; // lines that are no word, with the reason
-    bool afgekapt = false;       // beyond MaxRegels lines or MaxBytes: the rest was not read
+    QList<Opmerking> weggelaten; // what is no word, with the reason: a line, or a word of a line
+    QStringList regels;          // the lines read, without their line ends; the rest is not read
+    Afkap afgekapt = Heel;
 };
 
-// Why this line (spaces at its ends already dropped) cannot be a word; empty
+// Why this word (white space at its ends already dropped) cannot be one; empty
 // when it can. In Dutch, for the grown-up: "te lang: 14 tekens, het
 // antwoordvak neemt er 12".
-QString waaromGeenWoord(const QString &regel);
+QString waaromGeenWoord(const QString &woord);
+// Why a word that stood on line `regel` before counts no more: "dubbel: staat al op regel 3".
+QString waaromDubbel(int regel);
 
-// The checks over a whole text: the window's text box, or a file read.
-Inhoud controleer(const QString &tekst);
+// The rule: the list that these bytes of a list file give (the file's first
+// bytes, at least MaxBytes + 1 of them where it is that long, so that a cut can
+// be told; or the bytes the window would save).
+Inhoud uitBytes(QByteArrayView bytes);
 
-// The text of a list file's bytes (at most MaxBytes of them), decoded by the
-// word lists' rules; a byte-order mark is skipped, lines keep their ends.
-QString decodeer(const QByteArray &bytes);
+// The text of a list file's bytes, decoded by the word lists' rules; a
+// byte-order mark is skipped, lines keep their ends.
+QString decodeer(QByteArrayView bytes);
 
+// Whether the reader takes `c` as the end of a line.
+bool isRegeleinde(QChar c);
 // A text's lines, whatever its line ends; the end of the last line opens no new one.
 QStringList regels(const QString &tekst);
-// Why a list file could not be read, in Dutch, from the file itself and the
-// reason the reader gave (`qtReden`).
-QString leesReden(const QString &pad, const QString &qtReden);
+// The same text with each of its line ends (CR LF counting as one) an LF.
+QString metLfRegeleinden(const QString &tekst);
+
+// Opens a list file to read: a regular file only (a named pipe would hold
+// whoever reads it). The one place a list file is opened.
+bool openBestand(QFile &bestand, const QString &pad, QString *reden = nullptr);
+// The first `hoogstens` bytes of a list file (all of a smaller one). False
+// when it cannot be read; `reden` then says why, in Dutch.
+bool leesBestand(const QString &pad, qint64 hoogstens, QByteArray &bytes, QString *reden = nullptr);
 
 // Reads a list file. False when it cannot be read; `reden` then says why, in Dutch.
 bool lees(const QString &pad, Inhoud &inhoud, QString *reden = nullptr);
-// The bytes of a list saved from its text: UTF-8, one line a word, LF.
+// The bytes of a list saved from its text: UTF-8 with each character as
+// given, one line a word, LF.
 QByteArray naarBestand(const QString &tekst);
 
 // Names. The list "Week 3" is the file "Week 3.txt".
 QString naamVan(const QString &bestandsnaam);
 QString bestandsnaam(const QString &naam);
+// A character that shows nothing where a name is shown: a control or format
+// character, a line or paragraph separator, a lone surrogate, one not assigned.
+bool isOnzichtbaar(char32_t c);
 // Why this cannot be a list's name (empty, too long, a '/', a leading '.',
 // a character that is no text); empty when it can. In Dutch.
 QString waaromGeenNaam(const QString &naam);
@@ -86,11 +112,19 @@ struct Lijst {
     bool eigen = false; // in the user's own (writable) folder; else shown read-only
     friend bool operator==(const Lijst &, const Lijst &) = default;
 };
+// A list file whose name cannot be a list's name (a leading dot, an invisible
+// character, too long): not a list, and the grown-up is told why.
+struct GeenLijst {
+    QString bestand; // its file name
+    QString map;     // the folder it lies in
+    QString reden;   // why, in Dutch: waaromGeenNaam()
+};
 // The lists in these folders, in order of precedence: a name found in an
 // earlier folder hides the same name in a later one. `eigenMap` is the folder
 // the user may change. Sorted by name as a Dutch reader sorts. A folder that is
-// missing, unreadable or a file gives nothing.
-QList<Lijst> zoek(const QStringList &mappen, const QString &eigenMap);
+// missing, unreadable or a file gives nothing. `geenLijst`, when given, gets
+// the files left out for their names.
+QList<Lijst> zoek(const QStringList &mappen, const QString &eigenMap, QList<GeenLijst> *geenLijst = nullptr);
 
 } // namespace eigenlijst
 

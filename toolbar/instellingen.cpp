@@ -112,7 +112,13 @@ void InstellingenPaneel::zetEigenLijsten(const QList<EigenLijst> &lijsten)
         zetOntwerp(cboEigenLijst, 240, 900, 2520, 390);
     }
     lblEigenLijst->clear();
-    const int keuze = was ? qMax(0, int(lijsten.indexOf(*was))) : 0;
+    // The list chosen before, when it is still offered. When it went (the
+    // missed words practised, a list deleted), nothing else is played in its
+    // place: the box is unticked, and the player chooses again.
+    const qsizetype nogDaar = was ? lijsten.indexOf(*was) : 0;
+    if (nogDaar < 0)
+        chkEigenWoorden->setChecked(false);
+    const int keuze = int(qMax<qsizetype>(0, nogDaar));
     if (cboEigenLijst) {
         cboEigenLijst->clear();
         for (const EigenLijst &l : lijsten)

@@ -47,7 +47,8 @@ public:
         friend bool operator==(const EigenLijst &, const EigenLijst &) = default;
     };
     // The lists to offer, made anew before each opening. None: the frame stays
-    // away and its box unticked. The choice stays on the same list while it is offered.
+    // away and its box unticked. The choice stays on the same list while it is
+    // offered; when that list is no longer offered, the box is unticked.
     void zetEigenLijsten(const QList<EigenLijst> &lijsten);
     // The list to play, when the box is ticked; nothing otherwise.
     std::optional<EigenLijst> eigenLijst() const;

@@ -2,9 +2,10 @@
 #pragma once
 // The grown-up's questions answered by the test: every question and message is
 // kept, and answered from the queues (a question without a queued answer is
-// cancelled, or answered Nee).
+// cancelled, or answered Nee). The game's own boxes, which the window never
+// opens, are kept and answered the same way.
 
-#include "vragen.h"
+#include "dialogen.h"
 
 #include <QList>
 #include <QQueue>
@@ -13,7 +14,7 @@
 
 #include <optional>
 
-struct NepVragen final : Vragen {
+struct NepVragen final : Dialogen {
     struct Melding {
         QString titel;
         QString tekst;
@@ -61,5 +62,19 @@ struct NepVragen final : Vragen {
     {
         vragen << titel;
         return bestanden.isEmpty() ? QString() : bestanden.dequeue();
+    }
+    Keuze bericht(QWidget *, const QString &titel, const QString &tekst, Icoon icoon, Knoppen knoppen) override
+    {
+        if (knoppen == Knoppen::OK) {
+            meldingen.append({titel, tekst, icoon != Icoon::Informatie});
+            return Keuze::OK;
+        }
+        vragen << tekst;
+        return !jaNeeAntwoorden.isEmpty() && jaNeeAntwoorden.dequeue() ? Keuze::Ja : Keuze::Nee;
+    }
+    QString vraagTekst(QWidget *, const QString &, const QString &prompt) override
+    {
+        vragen << prompt;
+        return namen.isEmpty() ? QString() : namen.dequeue().value_or(QString());
     }
 };

@@ -8,6 +8,8 @@
 #include "groep.h"
 #include "markering.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace beheer;
@@ -48,10 +50,17 @@ private slots:
         QTest::newRow("too long, on its own line")
             << QStringLiteral("fiets\nverjaardagsfeest\nboom")
             << QList<Regelmerk>{{1, QStringLiteral("te lang: 16 tekens, het antwoordvak neemt er 12")}} << 2;
-        QTest::newRow("a tab, a double, blank lines between")
+        QTest::newRow("words between tabs, a double, blank lines between")
             << QStringLiteral("boom\n\n  \nkat\thond\nboom\n")
-            << QList<Regelmerk>{{3, QStringLiteral("niet te typen: tab")},
-                                {4, QStringLiteral("dubbel: staat al op regel 1")}}
+            << QList<Regelmerk>{{4, QStringLiteral("dubbel: staat al op regel 1")}} << 3;
+        QTest::newRow("a line of words with two left out: one mark")
+            << QStringLiteral("waarheid, verjaardagsfeest; waarheid\nvrijheid")
+            << QList<Regelmerk>{{0, QStringLiteral("'verjaardagsfeest': te lang: 16 tekens, het antwoordvak neemt er 12; "
+                                                   "'waarheid': dubbel: staat al op regel 1")}}
+            << 2;
+        QTest::newRow("a no-break space")
+            << QStringLiteral("ijs\u00a0bal\n\u00a0ijs ")
+            << QList<Regelmerk>{{0, QStringLiteral("niet te typen: vaste spatie (typ een gewone spatie)")}}
             << 1;
         QTest::newRow("a double of a word with spaces around it, typed twice")
             << QStringLiteral("  ijs \nijs") << QList<Regelmerk>{{1, QStringLiteral("dubbel: staat al op regel 1")}} << 1;
@@ -72,6 +81,21 @@ private slots:
             << veel.join(QLatin1Char('\n'))
             << QList<Regelmerk>{{eigenlijst::MaxRegels, QStringLiteral("niet gelezen: het spel leest de eerste 1000 regels")}}
             << eigenlijst::MaxRegels;
+
+        // A word across the 64 KB the game reads, after lines of spaces: the
+        // game does not play its first half, and its line says so.
+        QString opDeGrens;
+        while (opDeGrens.size() + 1200 < eigenlijst::MaxBytes)
+            opDeGrens += QString(999, QLatin1Char(' ')) + QLatin1Char('\n');
+        opDeGrens += QStringLiteral("boom\n");
+        opDeGrens += QString(eigenlijst::MaxBytes - 3 - opDeGrens.size() - 1, QLatin1Char(' ')) + QLatin1Char('\n');
+        const int olifant = int(opDeGrens.count(QLatin1Char('\n')));
+        opDeGrens += QStringLiteral("olifant\nkat");
+        QTest::newRow("a word across the limit")
+            << opDeGrens
+            << QList<Regelmerk>{{olifant, QStringLiteral("niet gelezen: het spel leest de eerste 64 KB")},
+                                {olifant + 1, QStringLiteral("niet gelezen: het spel leest de eerste 64 KB")}}
+            << 1;
     }
 
     void merkenOpRegels()
@@ -82,10 +106,16 @@ private slots:
         const Nazicht n = kijkNa(tekst);
         QCOMPARE(n.merken, merken);
         QCOMPARE(n.woorden, woorden);
-        QCOMPARE(n.weggelaten, int(merken.size()));
         // The game reads the saved file the same way.
-        QCOMPARE(int(eigenlijst::controleer(eigenlijst::decodeer(eigenlijst::naarBestand(tekst))).woorden.size()),
-                 woorden);
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("lijst.txt"));
+        QFile f(pad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(eigenlijst::naarBestand(tekst));
+        f.close();
+        eigenlijst::Inhoud inhoud;
+        QVERIFY(eigenlijst::lees(pad, inhoud));
+        QCOMPARE(int(inhoud.woorden.size()), woorden);
     }
 
     void voorbijDeBytes()
@@ -101,6 +131,7 @@ private slots:
         QCOMPARE(n.merken.size(), 700);
         const int eersteNiet = eigenlijst::MaxBytes / 100; // 100 bytes a line with its LF
         QCOMPARE(n.merken[eersteNiet - 1].reden, QStringLiteral("te lang: 99 tekens, het antwoordvak neemt er 12"));
+        QCOMPARE(n.merken[eersteNiet].reden, QStringLiteral("niet gelezen: het spel leest de eerste 64 KB"));
         QCOMPARE(n.merken[eersteNiet + 1].reden, QStringLiteral("niet gelezen: het spel leest de eerste 64 KB"));
     }
 
@@ -111,9 +142,13 @@ private slots:
         QTest::newRow("one word") << QStringLiteral("boom") << QStringLiteral("1 woord wordt gespeeld");
         QTest::newRow("words and lines left out")
             << QStringLiteral("boom\nkat\nboom\nverjaardagsfeest")
-            << QStringLiteral("2 woorden worden gespeeld, 2 regels weggelaten");
+            << QStringLiteral("2 woorden worden gespeeld, 2 weggelaten");
+        // Counted as words, not lines: one line may give several.
+        QTest::newRow("two left out of one line")
+            << QStringLiteral("waarheid, verjaardagsfeest; waarheid\nvrijheid")
+            << QStringLiteral("2 woorden worden gespeeld, 2 weggelaten");
         QTest::newRow("none") << QStringLiteral("verjaardagsfeest")
-            << QStringLiteral("0 woorden worden gespeeld, 1 regel weggelaten (zonder woorden biedt het spel de lijst niet aan)");
+            << QStringLiteral("0 woorden worden gespeeld, 1 weggelaten (zonder woorden biedt het spel de lijst niet aan)");
     }
     void statusZegtHetAantal()
     {

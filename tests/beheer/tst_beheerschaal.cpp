@@ -115,7 +115,7 @@ private slots:
         {
             QFile f(lijst);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("fiets\nAmsterdam\ncaf\xc3\xa9\nverjaardagsfeest\nboom\tstam\nfiets\nzo\xe2\x80\x99n\n");
+            f.write("fiets\nAmsterdam\ncaf\xc3\xa9\nverjaardagsfeest\nboom!\nfiets\nzo\xe2\x80\x99n\nijs\xc2\xa0" "bal\n");
         }
         {
             Schrijver s(opslag);
@@ -149,12 +149,12 @@ private slots:
         QTest::qWait(20);
         kijkNa(v, QStringLiteral("Woordlijsten"));
         // The reasons stand whole in the margin, level with their lines.
-        for (int regel : {3, 4, 5}) {
+        for (int regel : {3, 4, 5, 6, 7}) {
             QVERIFY(!vak->reden(regel).isEmpty());
             QCOMPARE(vak->margeTekst(regel), vak->reden(regel));
         }
         // Coloured: the marked lines in view.
-        QCOMPARE(vak->gekleurd(), (QList<int>{3, 4, 5, 6}));
+        QCOMPARE(vak->gekleurd(), (QList<int>{3, 4, 5, 6, 7}));
         const QRect regel3 = vak->cursorRect(QTextCursor(vak->document()->findBlockByNumber(3)));
         const int midden = vak->marge()->mapFromGlobal(vak->viewport()->mapToGlobal(regel3.center())).y();
         QCOMPARE(vak->regelOp(midden), 3);

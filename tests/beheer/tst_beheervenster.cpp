@@ -12,6 +12,7 @@
 #include "grafiek.h"
 #include "groep.h"
 #include "lezer.h"
+#include "lijstentab.h"
 #include "nepvragen.h"
 #include "schrijver.h"
 #include "woordenvak.h"
@@ -23,13 +24,18 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTreeWidget>
 
 #ifndef Q_OS_WIN
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -88,6 +94,11 @@ QStringList boomNamen(const BeheerVenster &v)
 WoordenVak *vak(const BeheerVenster &v)
 {
     return v.findChild<WoordenVak *>(QStringLiteral("woordenVak"));
+}
+
+QLabel *kop(const BeheerVenster &v)
+{
+    return v.findChild<QLabel *>(QStringLiteral("lijstKop"));
 }
 
 // Types into the text box as a grown-up does, at its end: Enter between lines.
@@ -156,17 +167,106 @@ private slots:
         QVERIFY(schrijf(p.systeemLijst(QStringLiteral("Week 3")), "oud\n"));
         NepVragen vragen;
         BeheerVenster v(p.opslag(), vragen, nu);
-        QCOMPARE(boomNamen(v), (QStringList{QStringLiteral("Dieren|voor iedereen|3"), QStringLiteral("Week 3|eigen map|2")}));
-        // The first list opens, as it is on disk, marks and all.
-        QCOMPARE(v.openLijst()->naam, QStringLiteral("Dieren"));
-        QVERIFY(v.kiesLijst(QStringLiteral("Week 3")));
+        QCOMPARE(boomNamen(v), (QStringList{QStringLiteral("Dieren|voor iedereen|3"), QStringLiteral("Week 3|mijn lijsten|2")}));
+        // The first list opens, as it is on disk, marks and all. Its heading
+        // says where it lies in words; the folder is in its tooltip.
+        QCOMPARE(v.lijstenTab().openLijst()->naam, QStringLiteral("Dieren"));
+        QCOMPARE(kop(v)->text(), QStringLiteral("Dieren (voor iedereen op deze computer)"));
+        QCOMPARE(kop(v)->toolTip(), QDir::toNativeSeparators(QFileInfo(p.systeemLijst(QStringLiteral("Dieren"))).absolutePath()));
+        QVERIFY(v.lijstenTab().kiesLijst(QStringLiteral("Week 3")));
+        QCOMPARE(kop(v)->text(), QStringLiteral("Week 3 (mijn lijsten)"));
         QCOMPARE(vak(v)->toPlainText(), QStringLiteral("fiets\nboom\nverjaardagsfeest\n"));
         QCOMPARE(vak(v)->reden(2), QStringLiteral("te lang: 16 tekens, het antwoordvak neemt er 12"));
         QVERIFY(vak(v)->margeTekst(2).startsWith(QStringLiteral("te lang")));
         QVERIFY(vak(v)->margeTekst(1).isEmpty());
         QCOMPARE(v.findChild<QLabel *>(QStringLiteral("statusRegel"))->text(),
-                 QStringLiteral("2 woorden worden gespeeld, 1 regel weggelaten"));
+                 QStringLiteral("2 woorden worden gespeeld, 1 weggelaten"));
         QVERIFY(vragen.vragen.isEmpty());
+    }
+
+    // The window's count, its marks, what it saves and what it imports are
+    // what the game's reader makes of the same file.
+    void watHetVensterZegtSpeeltHetSpel_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("woorden");  // what the game plays of the file
+        QTest::addColumn<QByteArray>("blijft");    // kept as it is by an edit and a save
+        QTest::addColumn<bool>("ookNieuw");        // a word added at the end is played too
+        QTest::newRow("a no-break space within a word")
+            << QByteArray("ijs\xC2\xA0" "bal\nverjaardagsfeest\nboom\n") << QStringList{"boom"}
+            << QByteArray("ijs\xC2\xA0" "bal\n") << true;
+        QTest::newRow("no-break spaces at the ends")
+            << QByteArray("\xC2\xA0" "boom\xC2\xA0\nverjaardagsfeest\nkat\n") << QStringList{"boom", "kat"}
+            << QByteArray("\xC2\xA0" "boom\xC2\xA0\n") << true;
+        QTest::newRow("a line separator")
+            << QByteArray("ijs\xE2\x80\xA8" "bal\nverjaardagsfeest\nboom\n") << QStringList{"ijs", "bal", "boom"}
+            << QByteArray("ijs\nbal\n") << true;
+        QTest::newRow("cells from a spreadsheet")
+            << QByteArray("boom\t\nkat\tmuis\nverjaardagsfeest\n") << QStringList{"boom", "kat", "muis"}
+            << QByteArray("kat\tmuis\n") << true;
+        QTest::newRow("words between commas")
+            << QByteArray("waarheid, vrijheid, snelheid\nverjaardagsfeest\n")
+            << QStringList{"waarheid", "vrijheid", "snelheid"} << QByteArray("waarheid, vrijheid, snelheid\n") << true;
+        // Lines of spaces, then a word the 64 KB limit cuts.
+        QByteArray grens = "verjaardagsfeest\n";
+        while (grens.size() + 1200 < eigenlijst::MaxBytes)
+            grens += QByteArray(999, ' ') + '\n';
+        grens += "boom\n";
+        grens += QByteArray(eigenlijst::MaxBytes - 3 - grens.size() - 1, ' ') + '\n';
+        grens += "olifant\nkat\n";
+        QTest::newRow("a word across the limit") << grens << QStringList{"boom"} << QByteArray("olifant\n") << false;
+    }
+
+    void watHetVensterZegtSpeeltHetSpel()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, woorden);
+        QFETCH(QByteArray, blijft);
+        QFETCH(bool, ookNieuw);
+        Plaats p;
+        const QString pad = p.eigenLijst(QStringLiteral("Week 3"));
+        QVERIFY(schrijf(pad, bytes));
+        eigenlijst::Inhoud gespeeld;
+        QVERIFY(eigenlijst::lees(pad, gespeeld));
+        QCOMPARE(gespeeld.woorden, woorden);
+
+        NepVragen vragen;
+        BeheerVenster v(p.opslag(), vragen, nu);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        QCOMPARE(vak(v)->nazicht().woorden, int(woorden.size()));
+        QVERIFY2(v.findChild<QLabel *>(QStringLiteral("statusRegel"))
+                     ->text()
+                     .startsWith(QStringLiteral("%1 woord").arg(woorden.size())),
+                 qPrintable(v.findChild<QLabel *>(QStringLiteral("statusRegel"))->text()));
+        // The mark stands on the line it is about.
+        for (QTextBlock b = vak(v)->document()->begin(); b.isValid(); b = b.next()) {
+            if (b.text() == QLatin1String("verjaardagsfeest"))
+                QVERIFY2(vak(v)->reden(b.blockNumber()).startsWith(QStringLiteral("te lang")),
+                         qPrintable(QStringLiteral("line %1").arg(b.blockNumber())));
+        }
+
+        // A word added on a line of its own (Shift+Enter too makes one), and saved.
+        vak(v)->moveCursor(QTextCursor::End);
+        QTest::keyClick(vak(v), Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(vak(v), QStringLiteral("zon"));
+        QVERIFY(v.lijstenTab().bewaar());
+        const QByteArray bewaard = lees(pad);
+        QVERIFY2(bewaard.contains(blijft), bewaard.left(200).constData());
+        QVERIFY(bewaard.endsWith("\nzon\n"));
+        QVERIFY(eigenlijst::lees(pad, gespeeld));
+        QCOMPARE(gespeeld.woorden, ookNieuw ? woorden + QStringList{QStringLiteral("zon")} : woorden);
+        QCOMPARE(vak(v)->nazicht().woorden, int(gespeeld.woorden.size()));
+
+        // Imported, the file gives the same words.
+        const QString bron = p.map.filePath(QStringLiteral("elders/Week 4.txt"));
+        QVERIFY(schrijf(bron, bytes));
+        vragen.bestanden << bron;
+        vragen.namen << QStringLiteral("Week 4");
+        QVERIFY(v.lijstenTab().importeer());
+        QVERIFY(eigenlijst::lees(p.eigenLijst(QStringLiteral("Week 4")), gespeeld));
+        QCOMPARE(gespeeld.woorden, woorden);
+        QCOMPARE(vak(v)->nazicht().woorden, int(woorden.size()));
     }
 
     void namenVoorNieuwEnHernoemen_data()
@@ -199,18 +299,19 @@ private slots:
             QVERIFY(schrijf(p.systeemLijst(QStringLiteral("Planten")), "roos\n"));
             NepVragen vragen;
             BeheerVenster v(p.opslag(), vragen, nu);
-            QVERIFY(v.kiesLijst(QStringLiteral("Oud")));
+            QVERIFY(v.lijstenTab().kiesLijst(QStringLiteral("Oud")));
             // The name, then Annuleren when it is asked again.
             vragen.namen << naam;
-            const bool gedaan = nieuw ? v.nieuweLijst() : v.hernoemLijst();
+            const bool gedaan = nieuw ? v.lijstenTab().nieuweLijst() : v.lijstenTab().hernoemLijst();
             QCOMPARE(gedaan, reden.isEmpty());
             if (reden.isEmpty()) {
                 QVERIFY(vragen.meldingen.isEmpty());
-                QCOMPARE(v.openLijst()->naam, naam);
+                QCOMPARE(v.lijstenTab().openLijst()->naam, naam);
+                QCOMPARE(kop(v)->text(), naam + QStringLiteral(" (mijn lijsten)"));
                 QVERIFY(QFileInfo::exists(p.eigenLijst(naam)));
                 QCOMPARE(lees(p.eigenLijst(naam)), nieuw ? QByteArray() : QByteArray("boom\n"));
                 QCOMPARE(QFileInfo::exists(p.eigenLijst(QStringLiteral("Oud"))), nieuw);
-                QVERIFY(v.openIsSchrijfbaar());
+                QVERIFY(v.lijstenTab().openIsSchrijfbaar());
             } else {
                 QCOMPARE(vragen.meldingen.size(), 1);
                 QCOMPARE(vragen.meldingen[0].tekst, QStringLiteral("Die naam kan niet: %1.").arg(reden));
@@ -219,7 +320,7 @@ private slots:
                 QVERIFY(vragen.vragen[1].endsWith(QLatin1Char('[') + naam + QLatin1Char(']')));
                 QCOMPARE(QDir(p.eigen() + QStringLiteral("/woordlijsten")).entryList(QDir::Files),
                          (QStringList{QStringLiteral("Dieren.txt"), QStringLiteral("Oud.txt")}));
-                QCOMPARE(v.openLijst()->naam, QStringLiteral("Oud"));
+                QCOMPARE(v.lijstenTab().openLijst()->naam, QStringLiteral("Oud"));
             }
         }
     }
@@ -232,17 +333,17 @@ private slots:
         v.show();
         QVERIFY(QTest::qWaitForWindowActive(&v));
         vragen.namen << QStringLiteral("Week 3");
-        QVERIFY(v.nieuweLijst());
+        QVERIFY(v.lijstenTab().nieuweLijst());
         typ(v, QStringLiteral("fiets\nAmsterdam\ncaf\u00e9\nverjaardagsfeest\nfiets"));
         QVERIFY(v.heeftWijzigingen());
         QCOMPARE(vak(v)->reden(3), QStringLiteral("te lang: 16 tekens, het antwoordvak neemt er 12"));
         QCOMPARE(vak(v)->reden(4), QStringLiteral("dubbel: staat al op regel 1"));
-        QVERIFY(v.bewaar());
+        QVERIFY(v.lijstenTab().bewaar());
         QVERIFY(!v.heeftWijzigingen());
         // The marked lines too: nothing typed is lost.
         QCOMPARE(lees(p.eigenLijst(QStringLiteral("Week 3"))),
                  QStringLiteral("fiets\nAmsterdam\ncaf\u00e9\nverjaardagsfeest\nfiets\n").toUtf8());
-        QCOMPARE(boomNamen(v), QStringList{QStringLiteral("Week 3|eigen map|3")});
+        QCOMPARE(boomNamen(v), QStringList{QStringLiteral("Week 3|mijn lijsten|3")});
         eigenlijst::Inhoud inhoud;
         QVERIFY(eigenlijst::lees(p.eigenLijst(QStringLiteral("Week 3")), inhoud));
         QCOMPARE(inhoud.woorden, (QStringList{QStringLiteral("fiets"), QStringLiteral("Amsterdam"), QStringLiteral("caf\u00e9")}));
@@ -266,10 +367,10 @@ private slots:
         BeheerVenster b(p.opslag(), vragenB, nu);
         typ(a, QStringLiteral("kikker\n"));
         typ(b, QStringLiteral("klimrek\n"));
-        QVERIFY(a.bewaar());
+        QVERIFY(a.lijstenTab().bewaar());
         // B is told and answers Nee: the list stays A's, B keeps its text.
         vragenB.jaNeeAntwoorden << false;
-        QVERIFY(!b.bewaar());
+        QVERIFY(!b.lijstenTab().bewaar());
         QCOMPARE(vragenB.vragen.size(), 1);
         QVERIFY(vragenB.vragen[0].contains(QStringLiteral("intussen in een ander venster bewaard")));
         QCOMPARE(lees(pad), QByteArray("boom\nkikker\n"));
@@ -277,11 +378,11 @@ private slots:
         QVERIFY(b.heeftWijzigingen());
         // Asked again, B answers Ja: B's text whole in its place.
         vragenB.jaNeeAntwoorden << true;
-        QVERIFY(b.bewaar());
+        QVERIFY(b.lijstenTab().bewaar());
         QCOMPARE(lees(pad), QByteArray("boom\nklimrek\n"));
         // And now A is the one behind.
         typ(a, QStringLiteral("kat\n"));
-        QVERIFY(!a.bewaar());
+        QVERIFY(!a.lijstenTab().bewaar());
         QCOMPARE(lees(pad), QByteArray("boom\nklimrek\n"));
         QVERIFY(vragenA.meldingen.isEmpty() && vragenB.meldingen.isEmpty());
     }
@@ -304,14 +405,14 @@ private slots:
             // A folder that cannot be written: told why, the old list stays.
             const QString map = QFileInfo(pad).absolutePath();
             QVERIFY(QFile::setPermissions(map, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-            const bool bewaard = v.bewaar();
+            const bool bewaard = v.lijstenTab().bewaar();
             QFile::setPermissions(map, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             QVERIFY(!bewaard);
         } else {
             // (Root writes in any folder: a save that another holds the turn of stands in.)
             const bewaren::Beurt ander(pad);
             QVERIFY(ander.gekregen());
-            QVERIFY(!v.bewaar());
+            QVERIFY(!v.lijstenTab().bewaar());
         }
         QCOMPARE(vragen.meldingen.size(), 1);
         QVERIFY(vragen.meldingen[0].fout);
@@ -322,8 +423,106 @@ private slots:
         QCOMPARE(vak(v)->toPlainText(), QStringLiteral("boom\nkat\n"));
         QVERIFY(v.heeftWijzigingen());
         // Once the disk takes it again, the same text is saved.
-        QVERIFY(v.bewaar());
+        QVERIFY(v.lijstenTab().bewaar());
         QCOMPARE(lees(pad), QByteArray("boom\nkat\n"));
+    }
+
+    // The disk full, or the file size limited (as a quota does): said in
+    // Dutch, the old list kept, the text kept in the window.
+    void eenVolleSchijfInHetNederlands_data()
+    {
+        QTest::addColumn<bool>("tmpfs"); // a small file system filled up; else a file size limit
+        QTest::addColumn<QString>("reden");
+        QTest::newRow("a full disk") << true << QStringLiteral("de schijf is vol");
+        QTest::newRow("a file size limit") << false << QStringLiteral("de schijf nam de lijst niet aan");
+    }
+
+    void eenVolleSchijfInHetNederlands()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("a small tmpfs and a file size limit are Linux's");
+#else
+        QFETCH(bool, tmpfs);
+        QFETCH(QString, reden);
+        Plaats p;
+        const QString map = p.eigen() + QStringLiteral("/woordlijsten");
+        QVERIFY(QDir().mkpath(map));
+        const QByteArray plek = QFile::encodeName(map);
+        if (tmpfs) {
+            if (::geteuid() != 0)
+                QSKIP("mounting a small tmpfs needs root");
+            if (::mount("tuimel-test", plek.constData(), "tmpfs", 0, "size=64k") != 0)
+                QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs: ") + qt_error_string(errno)));
+        }
+        const auto weg = qScopeGuard([&] {
+            if (tmpfs)
+                ::umount2(plek.constData(), MNT_DETACH);
+        });
+        const QString pad = p.eigenLijst(QStringLiteral("Week 3"));
+        QVERIFY(schrijf(pad, "boom\n"));
+        NepVragen vragen;
+        BeheerVenster v(p.opslag(), vragen, nu);
+        typ(v, QStringLiteral("kat\n") + QString(3000, QLatin1Char('w')));
+        bool bewaard = true;
+        if (tmpfs) {
+            // Filled up, but for one page: room for the lock, none for the list.
+            QFile vulling(map + QStringLiteral("/vulling"));
+            QVERIFY(vulling.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray blok(4096, 'v');
+            while (vulling.write(blok) == blok.size()) {
+            }
+            vulling.close();
+            QVERIFY(vulling.resize(vulling.size() - 4096));
+            bewaard = v.lijstenTab().bewaar();
+            QVERIFY(vulling.remove());
+        } else {
+            rlimit oud{};
+            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &oud), 0);
+            const auto signaal = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit grens = oud;
+            grens.rlim_cur = 1024;
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &grens), 0);
+            bewaard = v.lijstenTab().bewaar();
+            ::setrlimit(RLIMIT_FSIZE, &oud);
+            std::signal(SIGXFSZ, signaal);
+        }
+        QVERIFY(!bewaard);
+        QCOMPARE(vragen.meldingen.size(), 1);
+        QCOMPARE(vragen.meldingen[0].tekst,
+                 QStringLiteral("De lijst 'Week 3' is niet bewaard: %1; de oude lijst is er nog.\n"
+                                "Uw tekst staat nog in het venster.")
+                     .arg(reden));
+        QCOMPARE(lees(pad), QByteArray("boom\n"));
+        QVERIFY(v.heeftWijzigingen());
+#endif
+    }
+
+    // A file in a list folder whose name cannot be a list's is not shown as
+    // one, and the window says so and why, with the name in readable form.
+    void bestandenZonderLijstnaamWordenGenoemd()
+    {
+        Plaats p;
+        QVERIFY(schrijf(p.eigenLijst(QStringLiteral("Week 3")), "boom\n"));
+        QVERIFY(schrijf(p.eigenLijst(QStringLiteral(".geheim")), "kat\n"));
+        QVERIFY(schrijf(p.eigenLijst(QStringLiteral("week\a4")), "kat\n"));
+        QVERIFY(schrijf(p.systeemLijst(QString(61, QLatin1Char('x'))), "kat\n"));
+        NepVragen vragen;
+        BeheerVenster v(p.opslag(), vragen, nu);
+        QCOMPARE(boomNamen(v), QStringList{QStringLiteral("Week 3|mijn lijsten|1")});
+        auto *melding = v.findChild<QLabel *>(QStringLiteral("mapMelding"));
+        QVERIFY(!melding->isHidden());
+        const QString tekst = melding->text();
+        QVERIFY2(tekst.startsWith(QStringLiteral("Deze bestanden zijn geen lijst, want hun naam kan dat niet zijn")),
+                 qPrintable(tekst));
+        for (const QString &regel :
+             {QStringLiteral("\u2022 .geheim.txt: een naam kan niet met een punt beginnen"),
+              QStringLiteral("\u2022 week?4.txt: een naam kan geen onzichtbare tekens bevatten"),
+              QStringLiteral("\u2022 xxxxxxxxxxxxxxxxxxx\u2026xxxxxxxxxxxxxxxx.txt: te lang: 61 tekens, een naam heeft er hoogstens 60")})
+            QVERIFY2(tekst.contains(regel), qPrintable(tekst));
+        // Where each lies, in its tooltip.
+        QVERIFY(melding->toolTip().contains(QDir::toNativeSeparators(p.map.filePath(QStringLiteral("systeem/woordlijsten/")))));
+        // No character of a file name reaches the window unreadable.
+        QVERIFY(!tekst.contains(QLatin1Char('\a')));
     }
 
     void verwijderenVraagtEerst()
@@ -334,16 +533,16 @@ private slots:
         NepVragen vragen;
         BeheerVenster v(p.opslag(), vragen, nu);
         vragen.jaNeeAntwoorden << false;
-        QVERIFY(!v.verwijderLijst());
+        QVERIFY(!v.lijstenTab().verwijderLijst());
         QCOMPARE(vragen.vragen, QStringList{QStringLiteral("De lijst 'Week 3' (2 woorden) verwijderen?\n"
                                                           "Dit kan niet ongedaan gemaakt worden.")});
         QVERIFY(QFileInfo::exists(p.eigenLijst(QStringLiteral("Week 3"))));
         QCOMPARE(boomNamen(v).size(), 2);
         vragen.jaNeeAntwoorden << true;
-        QVERIFY(v.verwijderLijst());
+        QVERIFY(v.lijstenTab().verwijderLijst());
         QVERIFY(!QFileInfo::exists(p.eigenLijst(QStringLiteral("Week 3"))));
-        QCOMPARE(boomNamen(v), QStringList{QStringLiteral("Week 4|eigen map|1")});
-        QCOMPARE(v.openLijst()->naam, QStringLiteral("Week 4"));
+        QCOMPARE(boomNamen(v), QStringList{QStringLiteral("Week 4|mijn lijsten|1")});
+        QCOMPARE(v.lijstenTab().openLijst()->naam, QStringLiteral("Week 4"));
     }
 
     void wijzigingenWordenGevraagd()
@@ -356,24 +555,24 @@ private slots:
         v.show();
         typ(v, QStringLiteral("fiets"));
         // Annuleren: A stays open with its text.
-        vragen.bewaarAntwoorden << Vragen::Bewaren::Annuleren;
-        QVERIFY(!v.kiesLijst(QStringLiteral("B")));
-        QCOMPARE(v.openLijst()->naam, QStringLiteral("A"));
+        vragen.bewaarAntwoorden << Dialogen::Bewaren::Annuleren;
+        QVERIFY(!v.lijstenTab().kiesLijst(QStringLiteral("B")));
+        QCOMPARE(v.lijstenTab().openLijst()->naam, QStringLiteral("A"));
         QCOMPARE(vak(v)->toPlainText(), QStringLiteral("boom\nfiets"));
         QCOMPARE(vragen.vragen.last(), QStringLiteral("De lijst 'A' is veranderd.\nWilt u de veranderingen bewaren?"));
         // The window manager's close: asked too; Annuleren keeps the window.
-        vragen.bewaarAntwoorden << Vragen::Bewaren::Annuleren;
+        vragen.bewaarAntwoorden << Dialogen::Bewaren::Annuleren;
         QVERIFY(!v.close());
         QVERIFY(v.isVisible());
         QCOMPARE(vragen.vragen.size(), 2);
         // Bewaren: saved, then B.
-        vragen.bewaarAntwoorden << Vragen::Bewaren::Bewaren;
-        QVERIFY(v.kiesLijst(QStringLiteral("B")));
+        vragen.bewaarAntwoorden << Dialogen::Bewaren::Bewaren;
+        QVERIFY(v.lijstenTab().kiesLijst(QStringLiteral("B")));
         QCOMPARE(lees(p.eigenLijst(QStringLiteral("A"))), QByteArray("boom\nfiets\n"));
         QCOMPARE(vak(v)->toPlainText(), QStringLiteral("kat\n"));
         // Niet bewaren: the file as it was, and the window closes.
         typ(v, QStringLiteral("muis"));
-        vragen.bewaarAntwoorden << Vragen::Bewaren::NietBewaren;
+        vragen.bewaarAntwoorden << Dialogen::Bewaren::NietBewaren;
         QVERIFY(v.close());
         QCOMPARE(lees(p.eigenLijst(QStringLiteral("B"))), QByteArray("kat\n"));
         QCOMPARE(vragen.vragen.size(), 4);
@@ -386,24 +585,24 @@ private slots:
         QVERIFY(schrijf(p.systeemLijst(QStringLiteral("Dieren")), inhoud));
         NepVragen vragen;
         BeheerVenster v(p.opslag(), vragen, nu);
-        QCOMPARE(v.openLijst()->naam, QStringLiteral("Dieren"));
-        QVERIFY(!v.openIsSchrijfbaar());
+        QCOMPARE(v.lijstenTab().openLijst()->naam, QStringLiteral("Dieren"));
+        QVERIFY(!v.lijstenTab().openIsSchrijfbaar());
         QVERIFY(vak(v)->isReadOnly());
         QVERIFY(!v.findChild<QLabel *>(QStringLiteral("alleenLezen"))->isHidden());
         QVERIFY(!v.findChild<QPushButton *>(QStringLiteral("kopieerKnop"))->isHidden());
         QVERIFY(!v.findChild<QPushButton *>(QStringLiteral("verwijderKnop"))->isEnabled());
-        QVERIFY(!v.bewaar());
-        QVERIFY(!v.verwijderLijst());
-        QVERIFY(!v.hernoemLijst());
+        QVERIFY(!v.lijstenTab().bewaar());
+        QVERIFY(!v.lijstenTab().verwijderLijst());
+        QVERIFY(!v.lijstenTab().hernoemLijst());
         QVERIFY(vragen.vragen.isEmpty());
         // A copy under its own name: byte for byte, and open to change.
         vragen.namen << QStringLiteral("Dieren");
-        QVERIFY(v.kopieerNaarEigen());
+        QVERIFY(v.lijstenTab().kopieerNaarEigen());
         QCOMPARE(vragen.vragen, QStringList{QStringLiteral("Naam van de lijst: [Dieren]")});
         QCOMPARE(lees(p.eigenLijst(QStringLiteral("Dieren"))), inhoud);
         QCOMPARE(lees(p.systeemLijst(QStringLiteral("Dieren"))), inhoud);
-        QCOMPARE(boomNamen(v), QStringList{QStringLiteral("Dieren|eigen map|3")});
-        QVERIFY(v.openIsSchrijfbaar());
+        QCOMPARE(boomNamen(v), QStringList{QStringLiteral("Dieren|mijn lijsten|3")});
+        QVERIFY(v.lijstenTab().openIsSchrijfbaar());
         QVERIFY(v.findChild<QPushButton *>(QStringLiteral("kopieerKnop"))->isHidden());
     }
 
@@ -439,13 +638,13 @@ private slots:
         BeheerVenster v(p.opslag(), vragen, nu);
         vragen.bestanden << bron;
         vragen.namen << QStringLiteral("groep 5");
-        QVERIFY(v.importeer());
+        QVERIFY(v.lijstenTab().importeer());
         QCOMPARE(vragen.vragen.last(), QStringLiteral("Naam van de lijst: [groep 5]"));
         const QString pad = p.eigenLijst(QStringLiteral("groep 5"));
         const QByteArray opgeslagen = lees(pad);
         QCOMPARE(opgeslagen.count('\n'), genomen);
         QVERIFY(!opgeslagen.contains('\r'));
-        QCOMPARE(v.openLijst()->naam, QStringLiteral("groep 5"));
+        QCOMPARE(v.lijstenTab().openLijst()->naam, QStringLiteral("groep 5"));
         QCOMPARE(vak(v)->toPlainText().count(QLatin1Char('\n')), genomen);
         if (genomen == regels) {
             QVERIFY(vragen.meldingen.isEmpty());
@@ -471,26 +670,26 @@ private slots:
         auto *melding = v.findChild<QLabel *>(QStringLiteral("mapMelding"));
         QVERIFY(!melding->isHidden());
         QVERIFY(melding->text().contains(QStringLiteral("is een bestand, geen map")));
-        QVERIFY(!v.nieuweLijst());
+        QVERIFY(!v.lijstenTab().nieuweLijst());
         QCOMPARE(vragen.meldingen.size(), 1);
         QVERIFY(vragen.meldingen[0].tekst.contains(QStringLiteral("maar daar staat een bestand met die naam")));
         QVERIFY(vragen.vragen.isEmpty());
         QCOMPARE(lees(p.eigen() + QStringLiteral("/woordlijsten")), QByteArray("geen map"));
 
         // An empty list: said plainly.
-        QVERIFY(v.kiesLijst(QStringLiteral("Leeg")));
+        QVERIFY(v.lijstenTab().kiesLijst(QStringLiteral("Leeg")));
         QVERIFY(v.findChild<QLabel *>(QStringLiteral("statusRegel"))->text().contains(
             QStringLiteral("zonder woorden biedt het spel de lijst niet aan")));
         // A list gone between the look at the folder and its opening.
         QVERIFY(QFile::remove(p.systeemLijst(QStringLiteral("Weg"))));
-        QVERIFY(v.kiesLijst(QStringLiteral("Weg")));
+        QVERIFY(v.lijstenTab().kiesLijst(QStringLiteral("Weg")));
         QCOMPARE(v.findChild<QLabel *>(QStringLiteral("alleenLezen"))->text(),
                  QStringLiteral("Deze lijst kan niet gelezen worden: het bestand bestaat niet."));
         QVERIFY(vak(v)->isReadOnly());
         // A file to import that is a folder, or missing.
         vragen.bestanden << p.map.path() << p.map.filePath(QStringLiteral("nergens.txt"));
-        QVERIFY(!v.importeer());
-        QVERIFY(!v.importeer());
+        QVERIFY(!v.lijstenTab().importeer());
+        QVERIFY(!v.lijstenTab().importeer());
         QCOMPARE(vragen.meldingen.size(), 3);
         QVERIFY(vragen.meldingen[1].tekst.endsWith(QStringLiteral("is niet ge\u00efmporteerd: het is geen gewoon bestand.")));
         QVERIFY(vragen.meldingen[2].tekst.endsWith(QStringLiteral("is niet ge\u00efmporteerd: het bestand bestaat niet.")));
@@ -508,23 +707,23 @@ private slots:
         QVERIFY(schrijf(p.systeemLijst(QStringLiteral("Ook groot")), groot));
         NepVragen vragen;
         BeheerVenster v(p.opslag(), vragen, nu);
-        QVERIFY(v.kiesLijst(QStringLiteral("Groot")));
+        QVERIFY(v.lijstenTab().kiesLijst(QStringLiteral("Groot")));
         // Its lines past the reader are marked, and only those in view are coloured.
         QCOMPARE(vak(v)->reden(50000), QStringLiteral("niet gelezen: het spel leest de eerste 1000 regels"));
         QVERIFY(vak(v)->gekleurd().size() < 1000);
         typ(v, QStringLiteral("kat"));
         QTest::keyClick(vak(v), Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(!v.bewaar());
+        QVERIFY(!v.lijstenTab().bewaar());
         QVERIFY(!v.magDoor() || !v.heeftWijzigingen());
         QCOMPARE(lees(p.eigenLijst(QStringLiteral("Groot"))), groot);
         QVERIFY(vak(v)->isReadOnly());
         QVERIFY(v.findChild<QLabel *>(QStringLiteral("alleenLezen"))->text().startsWith(
             QStringLiteral("Dit bestand is te groot om hier te veranderen (2048 KB)")));
         // Nor is a copy made of the part shown.
-        QVERIFY(v.kiesLijst(QStringLiteral("Ook groot")));
+        QVERIFY(v.lijstenTab().kiesLijst(QStringLiteral("Ook groot")));
         QVERIFY(v.findChild<QPushButton *>(QStringLiteral("kopieerKnop"))->isHidden());
         vragen.namen << QStringLiteral("Kopie");
-        QVERIFY(!v.kopieerNaarEigen());
+        QVERIFY(!v.lijstenTab().kopieerNaarEigen());
         QVERIFY(!QFileInfo::exists(p.eigenLijst(QStringLiteral("Kopie"))));
     }
 
@@ -573,8 +772,9 @@ private slots:
         tabel->sortByColumn(GroepsModel::Goed, Qt::AscendingOrder);
         QCOMPARE(cel(0, GroepsModel::Kind), QStringLiteral("Bram"));
         QCOMPARE(cel(0, GroepsModel::Goed), QStringLiteral("33 %"));
-        QVERIFY(v.findChild<QLabel *>(QStringLiteral("weekLabel"))->text().startsWith(
-            QStringLiteral("Week van maandag 2 maart 2026")));
+        QCOMPARE(v.findChild<QLabel *>(QStringLiteral("weekLabel"))->text(),
+                 QStringLiteral("Week van maandag 2 maart 2026, vergeleken met de week ervoor. Klik op een kop om te "
+                                "sorteren; dubbelklik op een kind om de voortgang van dat kind te zien."));
     }
 
     // A double-click on a child in the group shows that child's progress,
@@ -620,6 +820,10 @@ private slots:
         QVERIFY(!v.exporteerCsv());
         QCOMPARE(vragen.meldingen.size(), 1);
         QVERIFY(vragen.meldingen[0].fout);
+        QCOMPARE(vragen.meldingen[0].tekst,
+                 QStringLiteral("%1 is niet geschreven: de map %2 bestaat niet.")
+                     .arg(QDir::toNativeSeparators(p.map.filePath(QStringLiteral("nergens/verslag.csv"))),
+                          QDir::toNativeSeparators(p.map.filePath(QStringLiteral("nergens")))));
     }
 
     void verwijdertEenKindNaEenVraag()
@@ -664,10 +868,13 @@ private slots:
         BeheerVenster v(opslag, vragen, nu);
         vragen.keuzes << QStringLiteral("Anna");
         QVERIFY(!v.verwijderKind());
-        QVERIFY(vragen.vragen[1].contains(QStringLiteral("De andere computers van de klas wissen ze zelf zodra Tuimel daar weer start")));
+        QVERIFY2(vragen.vragen[1].contains(QStringLiteral("Elke andere computer van de klas wist ze zelf zodra Tuimel daar "
+                                                          "weer start. Tot dan zijn ze daar al niet meer te zien in "
+                                                          "Tuimel \u2013 eigen woorden.")),
+                 qPrintable(vragen.vragen[1]));
         // A list made here goes to the class folder, for every computer of the class.
         vragen.namen << QStringLiteral("Klaslijst");
-        QVERIFY(v.nieuweLijst());
+        QVERIFY(v.lijstenTab().nieuweLijst());
         QVERIFY(QFileInfo::exists(klas + QStringLiteral("/woordlijsten/Klaslijst.txt")));
         QCOMPARE(boomNamen(v), QStringList{QStringLiteral("Klaslijst|klasmap|0")});
     }

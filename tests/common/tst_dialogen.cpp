@@ -8,13 +8,17 @@
 #include "vormhulp.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -63,6 +67,18 @@ struct GeschaaldeEigenaar : QWidget {
         setGeometry(0, 0, 200, 100);
         legUit(this, Schaal(factor));
         show();
+    }
+};
+
+// A style that puts icons on dialog buttons, whatever the platform's theme says.
+class KnoppenMetIconen : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption *optie, const QWidget *w, QStyleHintReturn *terug) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, optie, w, terug);
     }
 };
 
@@ -235,6 +251,104 @@ private slots:
         const int knopMaat = stijl->pixelMetric(QStyle::PM_ButtonIconSize);
         QVERIFY2(qAbs(knopIcoon.width() - knopMaat * factor) <= 1,
                  qPrintable(QStringLiteral("button icon %1 wide").arg(knopIcoon.width())));
+    }
+
+    // The grown-up's window's dialogs are as wide as their title, with room
+    // for the title bar's buttons (a window manager shows it whole), and their
+    // own buttons show their text whole, at any scale.
+    void theWindowsDialogsShowTheirTitle_data()
+    {
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QString>("titel");
+        // Also the scale the game takes on this screen (nearly 3.9 on 4K), and
+        // one a little above it: a message box stops at 1000 pixels, which
+        // three buttons pass there with the letters of another screen.
+        for (double f : {1.0, 1.37, 3.6, veldSchaal(QGuiApplication::primaryScreen()), 4.4}) {
+            for (const char *soort : {"kies", "naam", "jaNee", "bewaren", "meld"}) {
+                QTest::addRow("%s at %.2f", soort, f)
+                    << QString::fromLatin1(soort) << f << QStringLiteral("Gegevens van een kind verwijderen");
+                QTest::addRow("%s at %.2f, a short title", soort, f)
+                    << QString::fromLatin1(soort) << f << QStringLiteral("Tuimel \u2013 eigen woorden");
+            }
+        }
+    }
+    void theWindowsDialogsShowTheirTitle()
+    {
+        QFETCH(QString, soort);
+        QFETCH(double, factor);
+        QFETCH(QString, titel);
+        if (QGuiApplication::primaryScreen()->availableGeometry().width() < 800 * factor)
+            QSKIP("a screen too small for this scale");
+        // Icons on the dialogs' buttons, as a desktop's theme puts them there:
+        // the buttons as wide as they are on a teacher's screen.
+        const QString stijl = QApplication::style()->name();
+        QApplication::setStyle(new KnoppenMetIconen(QStyleFactory::create(stijl)));
+        const auto terug = qScopeGuard([&] { QApplication::setStyle(stijl); });
+        // Texts as long as the window's, which a message box wraps.
+        const QString tekst = QStringLiteral("De lijst 'Week 3' is veranderd.\nWilt u de veranderingen bewaren?");
+        GeschaaldeEigenaar eigenaar(factor);
+        QtDialogen dialogen;
+        int breedte = 0;
+        int nodig = 0;
+        QStringList knoppen;
+        TerwijlOpen open([&](QDialog *venster) {
+            QFont vet = venster->font();
+            vet.setBold(true);
+            const int knop = venster->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, venster);
+            nodig = QFontMetrics(vet).horizontalAdvance(titel) + 4 * knop;
+            breedte = venster->width();
+            for (QAbstractButton *k : venster->findChildren<QAbstractButton *>()) {
+                if (!k->isVisible() || !qobject_cast<QDialogButtonBox *>(k->parentWidget()))
+                    continue;
+                if (k->width() < k->minimumSizeHint().width())
+                    knoppen << k->text() + QStringLiteral(" is cut");
+                if (!venster->rect().contains(QRect(k->mapTo(venster, QPoint(0, 0)), k->size())))
+                    knoppen << k->text() + QStringLiteral(" lies outside its dialog");
+            }
+            venster->reject();
+        });
+        if (soort == QLatin1String("kies"))
+            dialogen.kies(&eigenaar, titel, QStringLiteral("Van welk kind?"), {QStringLiteral("Bo")});
+        else if (soort == QLatin1String("naam"))
+            dialogen.naam(&eigenaar, titel, QStringLiteral("Naam:"), QString());
+        else if (soort == QLatin1String("jaNee"))
+            dialogen.jaNee(&eigenaar, titel, tekst);
+        else if (soort == QLatin1String("bewaren"))
+            dialogen.bewaren(&eigenaar, titel, tekst);
+        else
+            dialogen.meld(&eigenaar, titel, tekst, false);
+        QVERIFY2(breedte >= nodig, qPrintable(QStringLiteral("%1 wide, the title needs %2").arg(breedte).arg(nodig)));
+        QVERIFY2(knoppen.isEmpty(), qPrintable(knoppen.join(QStringLiteral(", "))));
+    }
+
+    // The window's prose breaks into the same lines at any scale: on a 4K
+    // screen its box is as many times wider as its letters, not a narrow
+    // column that runs off the screen.
+    void theWindowsProseKeepsItsLines()
+    {
+        const double groot = veldSchaal(QGuiApplication::primaryScreen());
+        if (groot < 2)
+            QSKIP("the large scale needs a large screen");
+        const QString tekst = QStringLiteral(
+            "Een lijst is een tekstbestand met \u00e9\u00e9n woord per regel. Meer woorden op een regel kan ook, met "
+            "komma's, puntkomma's of tabs ertussen.\n\nHet spel speelt woorden van 1 tot en met 12 tekens: letters "
+            "(ook met accent), cijfers, spatie, koppelteken, apostrof en punt.");
+        QList<int> regels;
+        for (const double factor : {1.0, groot}) {
+            GeschaaldeEigenaar eigenaar(factor);
+            QtDialogen dialogen;
+            TerwijlOpen open([&](QDialog *venster) {
+                if (auto *label = venster->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+                    regels << getoondeRegels(label);
+                venster->reject();
+            });
+            dialogen.meld(&eigenaar, QStringLiteral("Uitleg"), tekst, false);
+            QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(open.plaats));
+        }
+        QCOMPARE(regels.size(), 2);
+        QVERIFY(regels[0] >= 4);
+        QCOMPARE(regels[1], regels[0]);
     }
 
     void theNameDialog_data()

@@ -44,6 +44,19 @@ private:
     std::mt19937 m_gen;
 };
 
+// Blank lines of spaces up to `grens`, then "boom", then `woord` on the line
+// that the byte `grens` falls in, `voor` bytes of it before the limit.
+QByteArray woordOpDeGrens(qint64 grens, const QByteArray &woord, int voor)
+{
+    QByteArray b;
+    const QByteArray leeg = QByteArray(999, ' ') + '\n';
+    while (b.size() + leeg.size() + 200 < grens)
+        b += leeg;
+    b += "boom\n";
+    b += QByteArray(grens - voor - b.size() - 1, ' ') + '\n';
+    return b + woord + "\nkat\n";
+}
+
 QStringList genummerd(int n, const QString &stam = QStringLiteral("woord"))
 {
     QStringList w;
@@ -95,7 +108,22 @@ private slots:
         QTest::newRow("digits, hyphen, apostrophe, full stop")
             << QByteArray("zo'n\nt-shirt\n3e klas\nenz.\n") << QStringList{"zo'n", "t-shirt", "3e klas", "enz."} << geen
             << false;
-        QTest::newRow("a tab") << QByteArray("boom\tfiets\n") << geen << QStringList{"1|niet te typen: tab"} << false;
+        QTest::newRow("white space of every kind at the ends")
+            << QByteArray("\tboom\xC2\xA0\r\n\xE2\x80\x83" "fiets \t\n") << QStringList{"boom", "fiets"} << geen << false;
+        QTest::newRow("words between commas, semicolons and tabs")
+            << QByteArray("waarheid, vrijheid, snelheid\nkat;hond\tmuis\n\t;,\n")
+            << QStringList{"waarheid", "vrijheid", "snelheid", "kat", "hond", "muis"} << geen << false;
+        QTest::newRow("a line of words, one too long and one twice")
+            << QByteArray("boom, verjaardagsfeest, boom\n") << QStringList{"boom"}
+            << QStringList{"1|'verjaardagsfeest': te lang: 16 tekens, het antwoordvak neemt er 12",
+                           "1|'boom': dubbel: staat al op regel 1"}
+            << false;
+        QTest::newRow("a no-break space within a word")
+            << QByteArray("ijs\xC2\xA0" "bal\n") << geen
+            << QStringList{"1|niet te typen: vaste spatie (typ een gewone spatie)"} << false;
+        QTest::newRow("Unicode's line separator ends a line")
+            << QByteArray("ijs\xE2\x80\xA8" "bal\xE2\x80\xA9" "boom\n") << QStringList{"ijs", "bal", "boom"} << geen
+            << false;
         QTest::newRow("an emoji") << QByteArray("boom\xF0\x9F\x98\x80\n") << geen
                                   << QStringList{"1|niet te typen: \U0001F600 (U+1F600)"} << false;
         QTest::newRow("a letter of another script") << QByteArray("\xD0\xBC\xD0\xB0\xD0\xBC\xD0\xB0\n") << geen
@@ -107,12 +135,16 @@ private slots:
         for (int i = 1; i <= MaxRegels + 1; ++i)
             veel += "woord" + QByteArray::number(i) + "\n";
         QTest::newRow("more lines than are read") << veel << genummerd(MaxRegels) << geen << true;
+        // Whole lines only: the line the limit cuts is not read, nor what follows.
         QByteArray groot = "boom\n";
         groot += QByteArray(MaxBytes, 'x');
-        QTest::newRow("more bytes than are read") << groot << QStringList{"boom"}
-                                                  << QStringList{QStringLiteral("2|te lang: %1 tekens, het antwoordvak neemt er 12")
-                                                                     .arg(MaxBytes - 5)}
-                                                  << true;
+        QTest::newRow("more bytes than are read") << groot << QStringList{"boom"} << geen << true;
+        QTest::newRow("the limit cuts a word") << woordOpDeGrens(MaxBytes, "olifant", 5) << QStringList{"boom"} << geen
+                                               << true;
+        QTest::newRow("the limit falls just after a line end")
+            << woordOpDeGrens(MaxBytes, "olifant", 0) << QStringList{"boom"} << geen << true;
+        QTest::newRow("the limit falls on the line end after a word")
+            << woordOpDeGrens(MaxBytes, "olifant", 7) << QStringList{"boom", "olifant"} << geen << true;
     }
 
     void leest()
@@ -132,7 +164,7 @@ private slots:
         for (const Opmerking &o : inhoud.weggelaten)
             gekregen << QString::number(o.regel) + QLatin1Char('|') + o.reden;
         QCOMPARE(gekregen, weggelaten);
-        QCOMPARE(inhoud.afgekapt, afgekapt);
+        QCOMPARE(bool(inhoud.afgekapt), afgekapt);
     }
 
     void onleesbareLijstZegtWaarom_data()
@@ -173,7 +205,7 @@ private slots:
         QTest::newRow("accents") << "Woorden met \u00E9" << "";
         QTest::newRow("empty") << "" << "de naam is leeg";
         QTest::newRow("spaces only") << "   " << "de naam is leeg";
-        QTest::newRow("a space at the start") << " Week" << "een naam begint en eindigt niet met een spatie";
+        QTest::newRow("a space at the start") << " Week" << "een naam kan niet met een spatie beginnen of eindigen";
         QTest::newRow("300 characters") << QString(300, QLatin1Char('w'))
                                         << "te lang: 300 tekens, een naam heeft er hoogstens 60";
         QTest::newRow("a slash") << "klas/3" << "een naam kan geen / of \\ bevatten";

@@ -9,9 +9,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QtTest>
 
 namespace {
@@ -157,6 +159,53 @@ private slots:
         QCOMPARE(getrokken, verwacht);
         QCOMPARE(s.vastgelegd.last().lijst, QStringLiteral("mijn missers"));
         QCOMPARE(s.vorm->txtNiveau, QStringLiteral("5"));
+    }
+
+    // The list ticked goes away between two openings of the panel (the
+    // missed words practised, a list deleted): nothing else is played in its
+    // place, and nothing is said; the box is unticked.
+    void eenGekozenLijstDieVerdwijntSchakeltNiets_data()
+    {
+        QTest::addColumn<bool>("missers"); // else the grown-up's list goes
+        QTest::newRow("mijn missers practised") << true;
+        QTest::newRow("a list deleted") << false;
+    }
+
+    void eenGekozenLijstDieVerdwijntSchakeltNiets()
+    {
+        QFETCH(bool, missers);
+        Spel s;
+        s.p.omg->woordlijstMappen = {s.p.pad(QStringLiteral("woordlijsten"))};
+        QDir(s.p.map.path()).mkpath(QStringLiteral("woordlijsten"));
+        s.p.schrijf(QStringLiteral("woordlijsten/Week 3.txt"), "boom\nfiets\n");
+        s.p.schrijf(QStringLiteral("woordlijsten/Week 4.txt"), "kikker\n");
+        s.missers = {"boom", "fiets", "kikker", "klimrek", "Amsterdam"};
+        s.vorm->imgInstellen_Click();
+        InstellingenPaneel &pn = *s.vorm->instellingen;
+        pn.chkEigenWoorden->setChecked(true);
+        pn.cboEigenLijst->setCurrentText(missers ? QStringLiteral("mijn missers") : QStringLiteral("Week 4"));
+        s.vorm->cmdInstellen_Click();
+        QCOMPARE(pn.eigenLijst()->naam, missers ? QStringLiteral("mijn missers") : QStringLiteral("Week 4"));
+
+        if (missers)
+            s.missers.removeLast();
+        else
+            s.p.verwijder(QStringLiteral("woordlijsten/Week 4.txt"));
+        s.vorm->imgInstellen_Click();
+        QVERIFY(!pn.fraEigenWoorden->isHidden());
+        QVERIFY(!pn.chkEigenWoorden->isChecked());
+        QVERIFY(!pn.eigenLijst());
+        QVERIFY(pn.opt7->isEnabled());
+        s.vorm->cmdInstellen_Click();
+        s.vorm->cmdStarten_Click();
+        QCOMPARE(s.vorm->Woord, QStringLiteral("olifant"));
+        QVERIFY(s.p.dialogen.berichten.isEmpty());
+        // Ticked again, the box plays what it shows.
+        s.vorm->imgInstellen_Click();
+        pn.chkEigenWoorden->setChecked(true);
+        QCOMPARE(pn.eigenLijst()->naam, pn.cboEigenLijst && !pn.cboEigenLijst->isHidden()
+                                             ? pn.cboEigenLijst->currentText()
+                                             : pn.lblEigenLijst->text());
     }
 };
 

@@ -20,6 +20,50 @@ QString NepDialogen::vraagTekst(QWidget *, const QString &titel, const QString &
     return namen.isEmpty() ? QString() : namen.takeFirst();
 }
 
+std::optional<QString> NepDialogen::naam(QWidget *ouder, const QString &titel, const QString &vraag,
+                                        const QString &)
+{
+    if (namen.isEmpty()) {
+        vragen.append(titel + QLatin1Char('|') + vraag);
+        return std::nullopt;
+    }
+    return vraagTekst(ouder, titel, vraag);
+}
+
+std::optional<QString> NepDialogen::kies(QWidget *, const QString &titel, const QString &vraag, const QStringList &)
+{
+    vragen.append(titel + QLatin1Char('|') + vraag);
+    return std::nullopt;
+}
+
+bool NepDialogen::jaNee(QWidget *ouder, const QString &titel, const QString &tekst)
+{
+    return bericht(ouder, titel, tekst, Icoon::Informatie, Knoppen::JaNee) == Keuze::Ja;
+}
+
+Dialogen::Bewaren NepDialogen::bewaren(QWidget *, const QString &titel, const QString &tekst)
+{
+    berichten.append({titel, tekst, Icoon::Uitroep, Knoppen::JaNee});
+    return Bewaren::Annuleren;
+}
+
+void NepDialogen::meld(QWidget *ouder, const QString &titel, const QString &tekst, bool fout)
+{
+    bericht(ouder, titel, tekst, fout ? Icoon::Uitroep : Icoon::Informatie, Knoppen::OK);
+}
+
+QString NepDialogen::openBestand(QWidget *, const QString &titel, const QString &)
+{
+    vragen.append(titel);
+    return {};
+}
+
+QString NepDialogen::bewaarBestand(QWidget *, const QString &titel, const QString &, const QString &)
+{
+    vragen.append(titel);
+    return {};
+}
+
 void NepWav::speel(const QByteArray &wav)
 {
     gespeeld.append(wav);

@@ -16,6 +16,8 @@
 #include <memory>
 
 // Records every box; answers from a queue (default: OK, Yes, the given name).
+// The grown-up's window's questions, which the game never asks, are recorded
+// the same way: a name from `namen`, Yes/No from `antwoorden`, the rest cancelled.
 class NepDialogen final : public Dialogen {
 public:
     struct Bericht {
@@ -27,6 +29,16 @@ public:
     Keuze bericht(QWidget *ouder, const QString &titel, const QString &tekst, Icoon icoon,
                   Knoppen knoppen) override;
     QString vraagTekst(QWidget *ouder, const QString &titel, const QString &prompt) override;
+    std::optional<QString> naam(QWidget *ouder, const QString &titel, const QString &vraag,
+                                const QString &voorstel) override;
+    std::optional<QString> kies(QWidget *ouder, const QString &titel, const QString &vraag,
+                                const QStringList &keuzes) override;
+    bool jaNee(QWidget *ouder, const QString &titel, const QString &tekst) override;
+    Bewaren bewaren(QWidget *ouder, const QString &titel, const QString &tekst) override;
+    void meld(QWidget *ouder, const QString &titel, const QString &tekst, bool fout) override;
+    QString openBestand(QWidget *ouder, const QString &titel, const QString &filter) override;
+    QString bewaarBestand(QWidget *ouder, const QString &titel, const QString &voorstel,
+                          const QString &filter) override;
 
     QList<Bericht> berichten;
     QList<Keuze> antwoorden;      // for Yes/No boxes; Yes when empty

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gedeeld.h"
+
+#include "lezer.h"
+
+namespace beheer {
+
+QString vensterTitel()
+{
+    return QStringLiteral("Tuimel \u2013 eigen woorden");
+}
+
+VerslagBron::VerslagBron(const Opslag &opslag)
+    : m_opslag(opslag)
+{
+}
+
+VerslagBron::~VerslagBron() = default;
+
+Lezer &VerslagBron::lezer()
+{
+    if (!m_lezer)
+        m_lezer = std::make_unique<Lezer>(m_opslag);
+    return *m_lezer;
+}
+
+void VerslagBron::sluit()
+{
+    m_lezer.reset();
+}
+
+void VerslagBron::vernieuw()
+{
+    sluit();
+    emit veranderd();
+}
+
+Gedeeld::Gedeeld(Opslag o, Dialogen &d, std::function<QDateTime()> n)
+    : opslag(std::move(o))
+    , dialogen(d)
+    , nu(std::move(n))
+    , verslag(opslag)
+{
+}
+
+} // namespace beheer

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "groeptab.h"
+
+#include "gedeeld.h"
+#include "groep.h"
+#include "lezer.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace beheer {
+
+GroepTab::GroepTab(Gedeeld &gedeeld, QWidget *ouder)
+    : Tab(gedeeld, "groepTab", ouder)
+{
+    connect(&gedeeld.verslag, &VerslagBron::veranderd, this, [this] { m_geladen = false; });
+}
+
+void GroepTab::bouw()
+{
+    if (m_tabel)
+        return;
+    m_week = maakTekst(this, "weekLabel");
+    m_groep = new GroepsModel(this);
+    m_sortering = new GroepsSortering(this);
+    m_sortering->setSourceModel(m_groep);
+    m_tabel = new QTableView(this);
+    m_tabel->setObjectName(QStringLiteral("groepTabel"));
+    m_tabel->setModel(m_sortering);
+    m_tabel->setSortingEnabled(true);
+    m_tabel->sortByColumn(GroepsModel::Kind, Qt::AscendingOrder);
+    m_tabel->verticalHeader()->hide();
+    m_tabel->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tabel->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tabel->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tabel->horizontalHeader()->setStretchLastSection(true);
+    connect(m_tabel, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
+        emit kindGekozen(m_sortering->index(i.row(), GroepsModel::Kind).data().toString());
+    });
+    auto *lay = new QVBoxLayout(this);
+    lay->addWidget(m_week);
+    lay->addWidget(m_tabel, 1);
+    zetKopLetters();
+}
+
+void GroepTab::getoond()
+{
+    if (m_geladen)
+        return;
+    bouw();
+    m_geladen = true;
+    const QDate vandaag = m_gedeeld.nu().date();
+    const QDate maandag = vandaag.addDays(1 - vandaag.dayOfWeek());
+    m_week->setText(QStringLiteral("Week van maandag %1, vergeleken met de week ervoor. Klik op een kop om te "
+                                   "sorteren; dubbelklik op een kind om de voortgang van dat kind te zien.")
+                        .arg(QLocale(QLocale::Dutch).toString(maandag, QStringLiteral("d MMMM yyyy"))));
+    m_groep->zetRijen(m_gedeeld.verslag.lezer().groep(vandaag));
+}
+
+} // namespace beheer

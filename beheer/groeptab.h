@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Groep: every child in one table, this week beside the week before, sorted
+// by any column. A double-click on a child asks for that child's progress.
+
+#include "tab.h"
+
+class QLabel;
+class QSortFilterProxyModel;
+class QTableView;
+
+namespace beheer {
+
+class GroepsModel;
+
+class GroepTab : public Tab {
+    Q_OBJECT
+public:
+    explicit GroepTab(Gedeeld &gedeeld, QWidget *ouder = nullptr);
+
+    void getoond() override;
+
+signals:
+    void kindGekozen(const QString &speler);
+
+private:
+    void bouw();
+
+    bool m_geladen = false;
+    QLabel *m_week = nullptr;
+    GroepsModel *m_groep = nullptr;
+    QSortFilterProxyModel *m_sortering = nullptr;
+    QTableView *m_tabel = nullptr;
+};
+
+} // namespace beheer

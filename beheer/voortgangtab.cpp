@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "voortgangtab.h"
+
+#include "gedeeld.h"
+#include "grafiek.h"
+#include "lezer.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace beheer {
+
+VoortgangTab::VoortgangTab(Gedeeld &gedeeld, QWidget *ouder)
+    : Tab(gedeeld, "voortgangTab", ouder)
+{
+    connect(&gedeeld.verslag, &VerslagBron::veranderd, this, [this] { m_geladen = false; });
+}
+
+void VoortgangTab::bouw()
+{
+    if (m_kind)
+        return;
+    m_kind = new QComboBox(this);
+    m_kind->setObjectName(QStringLiteral("kindKeuze"));
+    m_kind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(m_kind, &QComboBox::currentTextChanged, this, [this](const QString &s) {
+        if (!s.isEmpty())
+            toonKind(s);
+    });
+    auto *kindLabel = maakTekst(this, "kindLabel", QStringLiteral("Kind:"));
+    kindLabel->setWordWrap(false);
+    kindLabel->setBuddy(m_kind);
+    m_samenvatting = maakTekst(this, "kindSamenvatting");
+    m_grafiek = new GrafiekVeld(this);
+    m_grafiek->setObjectName(QStringLiteral("grafiek"));
+    m_gemist = maakTabel(this, "gemistTabel", {QStringLiteral("Meest gemist"), QStringLiteral("Keer")});
+    m_gespeeld = maakTabel(this, "gespeeldTabel",
+                           {QStringLiteral("Gespeelde lijst"), QStringLiteral("Reeksen"), QStringLiteral("Oefeningen")});
+
+    auto *boven = new QHBoxLayout;
+    boven->addWidget(kindLabel);
+    boven->addWidget(m_kind);
+    boven->addWidget(m_samenvatting, 1);
+    auto *naast = new QVBoxLayout;
+    naast->addWidget(m_gemist, 3);
+    naast->addWidget(m_gespeeld, 2);
+    auto *midden = new QHBoxLayout;
+    midden->addWidget(m_grafiek, 3);
+    midden->addLayout(naast, 2);
+    auto *lay = new QVBoxLayout(this);
+    lay->addLayout(boven);
+    lay->addLayout(midden, 1);
+    zetKopLetters();
+}
+
+void VoortgangTab::getoond()
+{
+    if (!m_geladen)
+        laadKinderen();
+}
+
+void VoortgangTab::laadKinderen()
+{
+    bouw();
+    m_geladen = true;
+    const QString was = m_kind->currentText();
+    const QSignalBlocker stil(m_kind);
+    m_kind->clear();
+    m_kind->addItems(m_gedeeld.verslag.lezer().spelers());
+    const int terug = m_kind->findText(was);
+    m_kind->setCurrentIndex(terug >= 0 ? terug : (m_kind->count() ? 0 : -1));
+    if (m_kind->count()) {
+        toonKind(m_kind->currentText());
+    } else {
+        m_samenvatting->setText(m_gedeeld.opslag.klasGebruikt() ? QStringLiteral("Er is nog niets gespeeld in deze klas.")
+                                                                 : QStringLiteral("Er is nog niets gespeeld op deze computer."));
+        m_grafiek->zetData({});
+        m_gemist->setRowCount(0);
+        m_gespeeld->setRowCount(0);
+    }
+}
+
+QString VoortgangTab::kind() const
+{
+    return m_kind ? m_kind->currentText() : QString();
+}
+
+void VoortgangTab::toonKind(const QString &speler)
+{
+    bouw();
+    if (m_kind->currentText() != speler) {
+        const int i = m_kind->findText(speler);
+        if (i >= 0) {
+            m_kind->setCurrentIndex(i); // shows it through currentTextChanged
+            return;
+        }
+    }
+    Lezer &lezer = m_gedeeld.verslag.lezer();
+    const QList<ReeksCijfers> reeksen = lezer.reeksen(speler);
+    m_grafiek->zetData(maakGrafiek(reeksen));
+    if (reeksen.isEmpty()) {
+        m_samenvatting->setText(QStringLiteral("Nog geen reeksen."));
+    } else {
+        const QString dag = QLocale(QLocale::Dutch).toString(reeksen.last().begin.date(), QStringLiteral("d MMMM yyyy"));
+        m_samenvatting->setText(reeksen.size() == 1
+                                    ? QStringLiteral("1 reeks op %1").arg(dag)
+                                    : QStringLiteral("%1 reeksen, de laatste op %2").arg(reeksen.size()).arg(dag));
+    }
+    const QList<WoordTelling> gemist = lezer.meestGemist(speler, 20);
+    m_gemist->setRowCount(int(gemist.size()));
+    for (int i = 0; i < gemist.size(); ++i) {
+        m_gemist->setItem(i, 0, cel(gemist[i].woord));
+        m_gemist->setItem(i, 1, cel(QString::number(gemist[i].aantal), true));
+    }
+    const QList<LijstTelling> lijsten = lezer.lijsten(speler);
+    m_gespeeld->setRowCount(int(lijsten.size()));
+    for (int i = 0; i < lijsten.size(); ++i) {
+        m_gespeeld->setItem(i, 0, cel(lijsten[i].lijst));
+        m_gespeeld->setItem(i, 1, cel(QString::number(lijsten[i].reeksen), true));
+        m_gespeeld->setItem(i, 2, cel(QString::number(lijsten[i].oefeningen), true));
+    }
+}
+
+} // namespace beheer

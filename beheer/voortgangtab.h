@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Voortgang: one child's progress from the records. A chart of every series
+// in time, the words missed most, and the lists played. The children are read
+// when the tab is first shown, and again after the records changed.
+
+#include "tab.h"
+
+class QComboBox;
+class QLabel;
+class QTableWidget;
+
+namespace beheer {
+
+class GrafiekVeld;
+
+class VoortgangTab : public Tab {
+    Q_OBJECT
+public:
+    explicit VoortgangTab(Gedeeld &gedeeld, QWidget *ouder = nullptr);
+
+    void getoond() override;
+    // Shows this child's progress (chosen in the tab's list of children).
+    void toonKind(const QString &speler);
+    // The child on show; empty while none.
+    QString kind() const;
+
+private:
+    void bouw();
+    void laadKinderen();
+
+    bool m_geladen = false;
+    QComboBox *m_kind = nullptr;
+    QLabel *m_samenvatting = nullptr;
+    GrafiekVeld *m_grafiek = nullptr;
+    QTableWidget *m_gemist = nullptr;
+    QTableWidget *m_gespeeld = nullptr;
+};
+
+} // namespace beheer
