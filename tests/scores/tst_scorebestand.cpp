@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -39,6 +40,8 @@ private slots:
     void volleSchijfLaatOudeStaan();
     void volleTmpfsLaatOudeStaan();
     void zonderBeurtWordtNietsGeschreven();
+    void eenSlotVanEenGestorvenSpelWordtOvergenomen_data();
+    void eenSlotVanEenGestorvenSpelWordtOvergenomen();
     void groteRommelWordtKleinGelezenEnGeschreven();
     void andereBestandenNaastDeTopTienBlijven_data();
     void andereBestandenNaastDeTopTienBlijven();
@@ -400,8 +403,8 @@ void TstScoreBestand::volleTmpfsLaatOudeStaan()
     QVERIFY(scores::schrijfScoresBestand(pad, vorigeTabel()));
     const QByteArray oudeBytes = lees(pad);
 
-    // Fill the file system, then give back one page: room for the lock file,
-    // none for the new top ten.
+    // Fill the file system: the lock file, which holds no bytes, still fits;
+    // the new top ten does not.
     const QString vulling = map.filePath(QStringLiteral("vulling"));
     {
         QFile f(vulling);
@@ -409,8 +412,6 @@ void TstScoreBestand::volleTmpfsLaatOudeStaan()
         const QByteArray blok(4096, 'v');
         while (f.write(blok) == blok.size()) {
         }
-        f.close();
-        QVERIFY(QFile::resize(vulling, QFileInfo(vulling).size() - 4096));
     }
 
     ScoreTabel nieuw = vorigeTabel();
@@ -449,6 +450,49 @@ void TstScoreBestand::zonderBeurtWordtNietsGeschreven()
     QVERIFY(!scores::schrijfScoresBestand(pad, nieuw, wacht));
     QCOMPARE(lees(pad), oudeBytes);
     QCOMPARE(lees(zijnNieuwe), QByteArray("half"));
+}
+
+void TstScoreBestand::eenSlotVanEenGestorvenSpelWordtOvergenomen_data()
+{
+    // A process that has ended: its number is no one's.
+    QProcess kort;
+    kort.start(QStringLiteral("true"));
+    QVERIFY(kort.waitForFinished());
+    const QByteArray dood = QByteArray::number(kort.processId());
+    const QByteArray hier = QSysInfo::machineHostName().toLocal8Bit();
+
+    QTest::addColumn<QString>("naam");      // beside scores1.dat
+    QTest::addColumn<QByteArray>("inhoud"); // what the killed game left in it
+    QTest::newRow("killed as it made the lock") << "scores1.dat.lock" << QByteArray();
+    QTest::newRow("killed as it wrote its number") << "scores1.dat.lock" << dood + '\n';
+    QTest::newRow("killed before it wrote the host") << "scores1.dat.lock" << dood + "\ntuimel\n";
+    QTest::newRow("another computer's game died") << "scores1.dat.lock" << QByteArray("4242\ntuimel\nandere-pc\n");
+    QTest::newRow("this computer's game died") << "scores1.dat.lock" << dood + "\ntuimel\n" + hier + '\n';
+    QTest::newRow("killed while it took over a lock") << "scores1.dat.lock.rmlock" << dood + "\ntuimel\n" + hier + '\n';
+    QTest::newRow("killed twice while taking over") << "scores1.dat.lock.rmlock.rmlock" << QByteArray();
+}
+
+void TstScoreBestand::eenSlotVanEenGestorvenSpelWordtOvergenomen()
+{
+    QFETCH(QString, naam);
+    QFETCH(QByteArray, inhoud);
+    QTemporaryDir map;
+    QVERIFY(map.isValid());
+    const QString pad = map.filePath(QStringLiteral("scores1.dat"));
+    QVERIFY(scores::schrijfScoresBestand(pad, vorigeTabel()));
+    QVERIFY(schrijf(map.filePath(naam), inhoud));
+
+    // Taken over within a short wait, whatever state the lock was left in, and
+    // nothing of it stays behind once the save is done.
+    ScoreTabel nieuw = vorigeTabel();
+    scores::voegScoreIn(nieuw, QStringLiteral("vriendje"), 5000, 4);
+    {
+        const scores::Beurt beurt(pad, 1000);
+        QVERIFY2(beurt.gekregen(), qPrintable(beurt.reden()));
+        QVERIFY(scores::schrijfScoresBestand(pad, nieuw, beurt));
+    }
+    QCOMPARE(lees(pad), scores::schrijfScores(nieuw));
+    QCOMPARE(bestandenIn(map.path()), QStringList{QStringLiteral("scores1.dat")});
 }
 
 void TstScoreBestand::groteRommelWordtKleinGelezenEnGeschreven()
