@@ -17,4 +17,5 @@ $SUDO apt-get "${APT_WACHT[@]}" install -y -qq --no-install-recommends \
   fonts-liberation2 fonts-dejavu-core \
   xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick libxcb1-dev \
   python3 wdutch \
+  clang libclang-rt-14-dev \
   >/dev/null
