@@ -507,7 +507,11 @@ private slots:
         typ(v, QStringLiteral("kat"));
         QTest::keyClick(vak(v), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!v.bewaar());
-        QVERIFY(!v.magDoor() || !v.heeftWijzigingen());
+        // Nothing was typed into it, so the window closes without a question.
+        QVERIFY(!vak(v)->toPlainText().contains(QStringLiteral("kat")));
+        QVERIFY(!v.heeftWijzigingen());
+        QVERIFY(v.magDoor());
+        QCOMPARE(vragen.vragen, QStringList());
         QCOMPARE(lees(p.eigenLijst(QStringLiteral("Groot"))), groot);
         QVERIFY(vak(v)->isReadOnly());
         QVERIFY(v.findChild<QLabel *>(QStringLiteral("alleenLezen"))->text().startsWith(
