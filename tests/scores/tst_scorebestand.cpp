@@ -20,6 +20,7 @@
 #include <csignal>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TstScoreBestand : public QObject {
@@ -42,6 +43,8 @@ private slots:
     void zonderBeurtWordtNietsGeschreven();
     void eenSlotVanEenGestorvenSpelWordtOvergenomen_data();
     void eenSlotVanEenGestorvenSpelWordtOvergenomen();
+    void eenVreemdSlotWordtNietGevolgd_data();
+    void eenVreemdSlotWordtNietGevolgd();
     void groteRommelWordtKleinGelezenEnGeschreven();
     void andereBestandenNaastDeTopTienBlijven_data();
     void andereBestandenNaastDeTopTienBlijven();
@@ -493,6 +496,42 @@ void TstScoreBestand::eenSlotVanEenGestorvenSpelWordtOvergenomen()
     }
     QCOMPARE(lees(pad), scores::schrijfScores(nieuw));
     QCOMPARE(bestandenIn(map.path()), QStringList{QStringLiteral("scores1.dat")});
+}
+
+void TstScoreBestand::eenVreemdSlotWordtNietGevolgd_data()
+{
+    QTest::addColumn<QString>("soort");
+    QTest::addColumn<QString>("reden");
+    QTest::newRow("a link to a file elsewhere") << "link" << "cannot be opened";
+    QTest::newRow("a named pipe") << "pijp" << "not a file";
+}
+
+void TstScoreBestand::eenVreemdSlotWordtNietGevolgd()
+{
+    // What another user of a shared folder put in the lock file's place: no
+    // file is made where a link points, no pipe holds the game up; the save
+    // is not made, and the warning says why.
+    QFETCH(QString, soort);
+    QFETCH(QString, reden);
+    QTemporaryDir map;
+    QVERIFY(map.isValid());
+    const QString pad = map.filePath(QStringLiteral("Data/scores1.dat"));
+    QVERIFY(scores::schrijfScoresBestand(pad, vorigeTabel()));
+    const QByteArray oudeBytes = lees(pad);
+    const QString slot = pad + QStringLiteral(".lock");
+    const QString elders = map.filePath(QStringLiteral("elders"));
+    if (soort == QStringLiteral("link"))
+        QVERIFY(QFile::link(elders, slot));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(slot).constData(), 0644), 0);
+
+    const scores::Beurt beurt(pad);
+    QVERIFY(!beurt.gekregen());
+    QVERIFY2(beurt.reden().contains(reden), qPrintable(beurt.reden()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Top ten not saved.*no turn at")));
+    QVERIFY(!scores::schrijfScoresBestand(pad, vorigeTabel(), beurt));
+    QCOMPARE(lees(pad), oudeBytes);
+    QVERIFY(!QFileInfo::exists(elders));
 }
 
 void TstScoreBestand::groteRommelWordtKleinGelezenEnGeschreven()
