@@ -243,6 +243,9 @@ bool vervang(const QString &pad, const QByteArray &bytes, const Beurt &beurt, QS
     const QString map = QFileInfo(echt).absolutePath();
     if (!QDir().mkpath(map))
         return mislukt(QStringLiteral("its folder cannot be made: ") + map);
+    // Before the write, so that a save that fails or is killed too still
+    // leaves at most its own file behind: they never pile up.
+    ruimRestenOp(echt, beurt.begin());
 
     QTemporaryFile nieuw(QDir(map).filePath(restPatroon(echt)));
     if (!nieuw.open())
@@ -268,7 +271,6 @@ bool vervang(const QString &pad, const QByteArray &bytes, const Beurt &beurt, QS
         ::fsync(mapFd);
         ::close(mapFd);
     }
-    ruimRestenOp(echt, beurt.begin());
     return true;
 }
 

@@ -48,7 +48,7 @@ private:
 // Replaces the file at `pad` by `bytes` within `beurt` (a symbolic link is
 // followed: its target is replaced), creating the folder when needed. False
 // when nothing was replaced; `reden` then says why, and the old file is as it
-// was. After a save, the leftovers of earlier killed saves are cleared.
+// was. Before it writes, the leftovers of earlier killed saves are cleared.
 bool vervang(const QString &pad, const QByteArray &bytes, const Beurt &beurt, QString *reden = nullptr);
 
 // The names a save gives its new file before it is renamed into place.

@@ -374,6 +374,17 @@ void TstScoreBestand::volleSchijfLaatOudeStaan()
     if (ruimte < 0)
         ruimte = int(nieuweBytes.size()) - 1;
 
+    // What an earlier save, killed half-way, left: cleared by this one even
+    // though this one fails too, so that such files never pile up.
+    QString eerder = QFileInfo(pad).dir().filePath(bewaren::restPatroon(pad));
+    eerder.replace(QStringLiteral("XXXXXX"), QStringLiteral("AbC123"));
+    QVERIFY(schrijf(eerder, "half"));
+    {
+        QFile f(eerder);
+        QVERIFY(f.open(QIODevice::ReadWrite)
+                && f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+
     const scores::Beurt beurt(pad);
     QVERIFY(beurt.gekregen());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Top ten not saved.*scores1\\.dat")));
@@ -441,7 +452,7 @@ void TstScoreBestand::zonderBeurtWordtNietsGeschreven()
     // old one and is not touched.
     const scores::Beurt ander(pad);
     QVERIFY(ander.gekregen());
-    QString zijnNieuwe = bewaren::restPatroon(pad);
+    QString zijnNieuwe = QFileInfo(pad).dir().filePath(bewaren::restPatroon(pad));
     zijnNieuwe.replace(QStringLiteral("XXXXXX"), QStringLiteral("AbC123"));
     QVERIFY(schrijf(zijnNieuwe, "half"));
 
