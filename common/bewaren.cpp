@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bewaren.h"
 
+#include "logboek.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -12,8 +14,12 @@
 #include <cstdio>
 #ifdef Q_OS_WIN
 #include "winbestand.h"
+
+#include <string>
+#include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -26,16 +32,109 @@ QString slotPad(const QString &pad)
     return pad + QStringLiteral(".lock");
 }
 
-const char *slotFout(QLockFile::LockError fout)
+enum class Slot {
+    Genomen,    // held, until gaafSlot
+    Bezet,      // another program holds it now
+    ZonderSlot, // the file system has no locks: nothing is held
+    Fout,       // it cannot be had at all (the reason says why)
+};
+
+#ifdef Q_OS_WIN
+std::wstring wijd(const QString &pad)
 {
-    switch (fout) {
-    case QLockFile::NoError: return "no error";
-    case QLockFile::LockFailedError: return "another program holds it";
-    case QLockFile::PermissionError: return "no permission to make the lock file";
-    case QLockFile::UnknownError: return "unknown error";
-    }
-    return "?";
+    return QDir::toNativeSeparators(pad).toStdWString();
 }
+
+// The lock file is opened shared (a waiting program may hold it open) and
+// locked with LockFileEx; Windows unlocks it when its holder ends.
+Slot neemSlot(const QString &pad, qintptr &slot, QString &waarom)
+{
+    const HANDLE h = ::CreateFileW(wijd(pad).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD fout = ::GetLastError();
+        waarom = QStringLiteral("the lock file cannot be opened: ") + qt_error_string(int(fout));
+        // Also what a lock file on its way out answers, just after its holder let go.
+        return fout == ERROR_ACCESS_DENIED || fout == ERROR_SHARING_VIOLATION ? Slot::Bezet : Slot::Fout;
+    }
+    OVERLAPPED plek{};
+    if (!::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &plek)) {
+        const DWORD fout = ::GetLastError();
+        ::CloseHandle(h);
+        if (fout == ERROR_LOCK_VIOLATION || fout == ERROR_IO_PENDING)
+            return Slot::Bezet;
+        waarom = qt_error_string(int(fout));
+        return fout == ERROR_NOT_SUPPORTED || fout == ERROR_INVALID_FUNCTION ? Slot::ZonderSlot : Slot::Fout;
+    }
+    // Its holder deleted it while this one waited for it: the lock belongs to
+    // a file no one else will open. Take the new one.
+    FILE_STANDARD_INFO info{};
+    if (!::GetFileInformationByHandleEx(h, FileStandardInfo, &info, sizeof info) || info.DeletePending) {
+        ::CloseHandle(h);
+        return Slot::Bezet;
+    }
+    slot = qintptr(h);
+    return Slot::Genomen;
+}
+
+// Deleted while still locked, so that whoever waits for it sees it go.
+void gaafSlot(const QString &pad, qintptr &slot)
+{
+    ::DeleteFileW(wijd(pad).c_str());
+    ::CloseHandle(HANDLE(slot));
+    slot = -1;
+}
+#else
+// flock on the lock file: the kernel lets go of it when its holder ends, and
+// two opens of one file exclude each other even within one process. On NFS it
+// becomes a lock on the server (which wants the file open for writing).
+Slot neemSlot(const QString &pad, qintptr &slot, QString &waarom)
+{
+    const QByteArray naam = QFile::encodeName(pad);
+    // No link followed and no pipe waited on: the lock file may lie in a class folder.
+    constexpr int kVlaggen = O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int fd = ::open(naam.constData(), O_RDWR | kVlaggen, 0666);
+    // Another user's lock file, left by a killed program: reading is enough to lock it here.
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(naam.constData(), O_RDONLY | kVlaggen, 0666);
+    if (fd < 0) {
+        waarom = QStringLiteral("the lock file cannot be opened: ") + qt_error_string(errno);
+        return Slot::Fout;
+    }
+    struct stat open {};
+    if (::fstat(fd, &open) != 0 || !S_ISREG(open.st_mode)) {
+        ::close(fd);
+        waarom = QStringLiteral("the lock file is not a file");
+        return Slot::Fout;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int fout = errno;
+        ::close(fd);
+        if (fout == EWOULDBLOCK || fout == EINTR)
+            return Slot::Bezet;
+        waarom = qt_error_string(fout);
+        return fout == ENOLCK || fout == EOPNOTSUPP || fout == ENOSYS ? Slot::ZonderSlot : Slot::Fout;
+    }
+    // Its holder removed it while this one waited for it: the lock belongs to
+    // a file no one else will open. Take the new one.
+    struct stat nu {};
+    if (::lstat(naam.constData(), &nu) != 0 || nu.st_dev != open.st_dev || nu.st_ino != open.st_ino) {
+        ::close(fd);
+        return Slot::Bezet;
+    }
+    slot = fd;
+    return Slot::Genomen;
+}
+
+// Removed while still locked, so that whoever waits for it sees it go.
+void gaafSlot(const QString &pad, qintptr &slot)
+{
+    ::unlink(QFile::encodeName(pad).constData());
+    ::close(int(slot));
+    slot = -1;
+}
+#endif
 
 // The file a save really replaces: the target of a symbolic link.
 QString doel(const QString &pad)
@@ -86,15 +185,18 @@ void ruimRestenOp(const QString &pad, const QDateTime &voor)
         if (rest.lastModified() < voor)
             map.remove(rest.fileName());
     }
+    // What the lock of an earlier version left when it was killed while it
+    // took over a lock: nothing makes these names any more.
+    const QStringList oudeSloten = map.entryList({info.fileName() + QStringLiteral(".lock.rmlock*")},
+                                                 QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &oud : oudeSloten)
+        map.remove(oud);
 }
 } // namespace
 
 Beurt::Beurt(const QString &pad, int wachtMs)
-    : m_slot(slotPad(pad))
+    : m_slotPad(slotPad(pad))
 {
-    // A save takes milliseconds: a lock this old was left by a program that died
-    // (on this computer a dead program's lock is taken over at once).
-    m_slot.setStaleLockTime(10000);
     if (!QDir().mkpath(QFileInfo(pad).absolutePath())) {
         m_reden = QStringLiteral("its folder cannot be made: ") + QFileInfo(pad).absolutePath();
         return;
@@ -102,28 +204,30 @@ Beurt::Beurt(const QString &pad, int wachtMs)
     QElapsedTimer klok;
     klok.start();
     for (;;) {
-        // Polled in short steps: a save takes milliseconds, and QLockFile's own
-        // wait starts at a tenth of a second.
-        m_gekregen = m_slot.tryLock(0);
-        if (m_gekregen || m_slot.error() != QLockFile::LockFailedError || klok.elapsed() >= wachtMs)
+        // Polled in short steps: a save takes milliseconds.
+        QString waarom;
+        const Slot uitslag = neemSlot(m_slotPad, m_slot, waarom);
+        if (uitslag == Slot::Genomen || uitslag == Slot::ZonderSlot) {
+            m_gekregen = true;
+            if (uitslag == Slot::ZonderSlot)
+                qCWarning(lcBestanden).noquote() << "The folder of" << pad << "offers no locks (" + waarom + "):"
+                                                 << "saved without waiting for another program's save";
             break;
-        // A program killed while it took its turn can leave the lock without the
-        // name of its process, which Qt would only call stale after ten
-        // seconds. A live one fills it in at once; the removal itself still
-        // leaves alone a lock that a live process holds.
-        qint64 pid = 0;
-        QString machine, programma;
-        const QDateTime gemaakt = QFileInfo(slotPad(pad)).lastModified();
-        if (!m_slot.getLockInfo(&pid, &machine, &programma) && gemaakt.isValid()
-            && gemaakt.msecsTo(QDateTime::currentDateTime()) > 1000)
-            m_slot.removeStaleLockFile();
+        }
+        if (uitslag == Slot::Fout || klok.elapsed() >= wachtMs) {
+            m_reden = QStringLiteral("no turn at ") + m_slotPad + QStringLiteral(": ")
+                + (waarom.isEmpty() ? QStringLiteral("another program holds it") : waarom);
+            return;
+        }
         QThread::msleep(2);
     }
-    if (m_gekregen)
-        m_begin = QDateTime::currentDateTime();
-    else
-        m_reden = QStringLiteral("no turn at ") + slotPad(pad) + QStringLiteral(": ")
-            + QLatin1String(slotFout(m_slot.error()));
+    m_begin = QDateTime::currentDateTime();
+}
+
+Beurt::~Beurt()
+{
+    if (m_slot != -1)
+        gaafSlot(m_slotPad, m_slot);
 }
 
 QString restPatroon(const QString &pad)
@@ -144,6 +248,9 @@ bool vervang(const QString &pad, const QByteArray &bytes, const Beurt &beurt, QS
     const QString map = QFileInfo(echt).absolutePath();
     if (!QDir().mkpath(map))
         return mislukt(QStringLiteral("its folder cannot be made: ") + map);
+    // Before the write, so that a save that fails or is killed too still
+    // leaves at most its own file behind: they never pile up.
+    ruimRestenOp(echt, beurt.begin());
 
     // (Held by pointer: Windows renames no open file, and only its end closes a QTemporaryFile there.)
     auto nieuwBestand = std::make_unique<QTemporaryFile>(QDir(map).filePath(restPatroon(echt)));
@@ -183,7 +290,6 @@ bool vervang(const QString &pad, const QByteArray &bytes, const Beurt &beurt, QS
         ::close(mapFd);
     }
 #endif
-    ruimRestenOp(echt, beurt.begin());
     return true;
 }
 

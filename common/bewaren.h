@@ -12,19 +12,24 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QLockFile>
 #include <QString>
 
 namespace bewaren {
 
 // A turn at a file. Two games (or two windows) may save the same file at once:
 // each reads, changes and writes within its own turn, so neither loses the
-// other's change. A lock left by a program that died is taken over once it is
-// stale. Held until the Beurt is destroyed.
+// other's change. The turn is a lock the operating system holds on the lock
+// file (flock, LockFileEx) and lets go of when its holder ends, however it
+// ends: a lock file that a killed program left behind, in whatever state, is
+// taken at once, while one that a live program holds is never taken. Held until
+// the Beurt is destroyed; the lock file goes with it.
 class Beurt {
 public:
     // Waits at most `wachtMs` for whoever is saving now.
     explicit Beurt(const QString &pad, int wachtMs = 3000);
+    ~Beurt();
+    Beurt(const Beurt &) = delete;
+    Beurt &operator=(const Beurt &) = delete;
     bool gekregen() const { return m_gekregen; }
     // Why there is no turn, for the warning of the write that cannot be made.
     const QString &reden() const { return m_reden; }
@@ -32,7 +37,9 @@ public:
     const QDateTime &begin() const { return m_begin; }
 
 private:
-    QLockFile m_slot;
+    QString m_slotPad;
+    // The open lock file: a descriptor, or a HANDLE on Windows; -1 for none.
+    qintptr m_slot = -1;
     bool m_gekregen = false;
     QString m_reden;
     QDateTime m_begin;
@@ -41,7 +48,7 @@ private:
 // Replaces the file at `pad` by `bytes` within `beurt` (a symbolic link is
 // followed: its target is replaced), creating the folder when needed. False
 // when nothing was replaced; `reden` then says why, and the old file is as it
-// was. After a save, the leftovers of earlier killed saves are cleared.
+// was. Before it writes, the leftovers of earlier killed saves are cleared.
 bool vervang(const QString &pad, const QByteArray &bytes, const Beurt &beurt, QString *reden = nullptr);
 
 // The names a save gives its new file before it is renamed into place.

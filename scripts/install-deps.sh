@@ -8,7 +8,21 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 # Another apt (a second build, the machine's own updates at boot) may hold the lock for a while.
 APT_WACHT=(-o DPkg::Lock::Timeout=600)
-$SUDO apt-get "${APT_WACHT[@]}" update -qq
+# That option waits for dpkg's lock only: the update gives up at once when
+# another update holds the package lists' lock, so it is tried again, for as
+# long. Any other failure ends the script.
+bijwerken() {
+  local eind=$((SECONDS + 600)) uit
+  until uit=$($SUDO apt-get "${APT_WACHT[@]}" update -qq 2>&1); do
+    if ! grep -q -e 'Could not get lock' -e 'Unable to lock' <<<"$uit" || ((SECONDS >= eind)); then
+      printf '%s\n' "$uit" >&2
+      return 1
+    fi
+    sleep 2
+  done
+  [ -z "$uit" ] || printf '%s\n' "$uit"
+}
+bijwerken
 $SUDO apt-get "${APT_WACHT[@]}" install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-translations-l10n qt6-qpa-plugins libqt6sql6-sqlite \
@@ -17,4 +31,5 @@ $SUDO apt-get "${APT_WACHT[@]}" install -y -qq --no-install-recommends \
   fonts-liberation2 fonts-dejavu-core \
   xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick libxcb1-dev \
   python3 wdutch \
+  clang libclang-rt-14-dev \
   >/dev/null

@@ -120,19 +120,43 @@ private slots:
 
     void voorbijDeBytes()
     {
-        // Long lines (all left out) until past the 64 KB the game reads: the
-        // line the limit cuts and every line after it are not read.
+        // Long lines (all left out) until past the 64 KB the game reads. Each
+        // line is marked as the game reads the saved file: those it reads with
+        // its reason, the line the limit cuts as far as the game reads it, and
+        // every line after that as not read.
         const QString lang(99, QLatin1Char('a'));
         QStringList regels;
         for (int i = 0; i < 700; ++i)
             regels << lang;
-        const Nazicht n = kijkNa(regels.join(QLatin1Char('\n')));
+        const QString tekst = regels.join(QLatin1Char('\n'));
+        const Nazicht n = kijkNa(tekst);
         QVERIFY(n.afgekapt);
         QCOMPARE(n.merken.size(), 700);
         const int eersteNiet = eigenlijst::MaxBytes / 100; // 100 bytes a line with its LF
         QCOMPARE(n.merken[eersteNiet - 1].reden, QStringLiteral("te lang: 99 tekens, het antwoordvak neemt er 12"));
         QCOMPARE(n.merken[eersteNiet].reden, QStringLiteral("niet gelezen: het spel leest de eerste 64 KB"));
         QCOMPARE(n.merken[eersteNiet + 1].reden, QStringLiteral("niet gelezen: het spel leest de eerste 64 KB"));
+
+        // The game's own reading of the file the window saves.
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("Lang.txt"));
+        {
+            QFile f(pad);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(eigenlijst::naarBestand(tekst)) > eigenlijst::MaxBytes);
+        }
+        eigenlijst::Inhoud spel;
+        QVERIFY(eigenlijst::lees(pad, spel));
+        QVERIFY(spel.afgekapt && spel.woorden.isEmpty());
+        for (int i = 0; i < 700; ++i) {
+            const bool gelezen = i < spel.weggelaten.size();
+            if (gelezen)
+                QCOMPARE(spel.weggelaten[i].regel, i + 1);
+            const QString verwacht =
+                gelezen ? spel.weggelaten[i].reden : QStringLiteral("niet gelezen: het spel leest de eerste 64 KB");
+            QCOMPARE(n.merken[i].regel, i);
+            QVERIFY2(n.merken[i].reden == verwacht,
+                     qPrintable(QStringLiteral("line %1: '%2', the game: '%3'").arg(i).arg(n.merken[i].reden, verwacht)));
+        }
     }
 
     void statusZegtHetAantal_data()

@@ -140,9 +140,10 @@ private slots:
         QCOMPARE(schaalVan(&v), factor);
         QCOMPARE(v.font().pointSizeF(), QApplication::font().pointSizeF() * factor);
         qInfo() << "screen" << v.screen()->availableGeometry().size() << "scale" << factor << "window" << v.size();
-        QVERIFY(v.screen()->availableGeometry().contains(v.frameGeometry().adjusted(0, 0, -1, -1)) || v.pos() == QPoint());
-        QVERIFY(v.width() <= v.screen()->availableGeometry().width());
-        QVERIFY(v.height() <= v.screen()->availableGeometry().height());
+        // The whole window on the screen, frame and all.
+        QVERIFY2(v.screen()->availableGeometry().contains(v.frameGeometry()),
+                 qPrintable(QStringLiteral("window %1,%2 %3x%4").arg(v.frameGeometry().x()).arg(v.frameGeometry().y())
+                                .arg(v.frameGeometry().width()).arg(v.frameGeometry().height())));
 
         auto *tabs = v.findChild<QTabWidget *>(QStringLiteral("tabs"));
         auto *vak = v.findChild<WoordenVak *>(QStringLiteral("woordenVak"));

@@ -465,14 +465,13 @@ private slots:
         typ(v, QStringLiteral("kat\n") + QString(3000, QLatin1Char('w')));
         bool bewaard = true;
         if (tmpfs) {
-            // Filled up, but for one page: room for the lock, none for the list.
+            // Filled up: the lock file is empty and takes no room, the list finds none.
             QFile vulling(map + QStringLiteral("/vulling"));
             QVERIFY(vulling.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
             const QByteArray blok(4096, 'v');
             while (vulling.write(blok) == blok.size()) {
             }
             vulling.close();
-            QVERIFY(vulling.resize(vulling.size() - 4096));
             bewaard = v.lijstenTab().bewaar();
             QVERIFY(vulling.remove());
         } else {
@@ -714,7 +713,11 @@ private slots:
         typ(v, QStringLiteral("kat"));
         QTest::keyClick(vak(v), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!v.lijstenTab().bewaar());
-        QVERIFY(!v.magDoor() || !v.heeftWijzigingen());
+        // Nothing was typed into it, so the window closes without a question.
+        QVERIFY(!vak(v)->toPlainText().contains(QStringLiteral("kat")));
+        QVERIFY(!v.heeftWijzigingen());
+        QVERIFY(v.magDoor());
+        QCOMPARE(vragen.vragen, QStringList());
         QCOMPARE(lees(p.eigenLijst(QStringLiteral("Groot"))), groot);
         QVERIFY(vak(v)->isReadOnly());
         QVERIFY(v.findChild<QLabel *>(QStringLiteral("alleenLezen"))->text().startsWith(

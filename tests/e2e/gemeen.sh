@@ -58,10 +58,14 @@ begin() {
     [ -s "$WERK/display" ] || overslaan "Xvfb could not start: $(tail -n 3 "$WERK/xvfb.log" | tr '\n' ' ')"
     export DISPLAY=":$(head -n 1 "$WERK/display")"
 
+    # Waited for as long as any window: on a loaded machine openbox may take
+    # many seconds, and a window shown before it runs gets no frame and no Alt+F4.
     openbox --sm-disable >"$WERK/openbox.log" 2>&1 &
-    PIDS+=($!)
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    local openbox=$! eind=$((SECONDS + WACHT))
+    PIDS+=("$openbox")
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        kill -0 "$openbox" 2>/dev/null || fout "openbox ended at its start: $(tail -n 3 "$WERK/openbox.log" | tr '\n' ' ')"
+        ((SECONDS < eind)) || fout "openbox did not start within $WACHT s"
         sleep 0.1
     done
 }

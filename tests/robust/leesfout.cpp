@@ -73,6 +73,11 @@ TUIMEL_OPEN(open64)
 TUIMEL_OPENAT(openat)
 TUIMEL_OPENAT(openat64)
 
+// The fortified open's own entry points; their headers declare them only in a
+// fortified build.
+int __open_2(const char *pad, int vlaggen);
+int __open64_2(const char *pad, int vlaggen);
+
 int __open_2(const char *pad, int vlaggen)
 {
     static const auto f = echt<int (*)(const char *, int)>("__open_2");

@@ -137,15 +137,19 @@ private slots:
         QCOMPARE(speler.afspeelStatus(), MidiSpeler::Gestopt);
     }
 
+    // What cannot be read as a tune is silent; a tune cut off plays what it holds.
     void deuntje_data()
     {
         QTest::addColumn<Soort>("soort");
+        QTest::addColumn<int>("status");
         for (Soort s : slecht::alle)
-            QTest::newRow(slecht::naam(s)) << s;
+            QTest::newRow(slecht::naam(s))
+                << s << int(s == Soort::Afgekapt ? MidiSpeler::Speelt : MidiSpeler::Gestopt);
     }
     void deuntje()
     {
         QFETCH(Soort, soort);
+        QFETCH(int, status);
         QFile goed(::deuntje());
         QVERIFY(goed.open(QIODevice::ReadOnly));
         QTemporaryDir map;
@@ -156,8 +160,7 @@ private slots:
         speler.zetBestandsnaam(pad);
         speler.zetAfspeelAantal(20);
         speler.speel();
-        const int status = speler.afspeelStatus();
-        QVERIFY2(status == MidiSpeler::Speelt || status == MidiSpeler::Gestopt, qPrintable(QString::number(status)));
+        QCOMPARE(speler.afspeelStatus(), status);
         speler.stop();
         QCOMPARE(speler.afspeelStatus(), MidiSpeler::Gestopt);
 

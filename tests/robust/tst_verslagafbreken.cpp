@@ -73,8 +73,18 @@ private slots:
             // behind is taken up here.
             const hulp::Kijk k(pad);
             QCOMPARE(k.waarde(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+            // Killed after the file was made but before its table: an empty
+            // database, which the next game takes up; nothing recorded yet.
+            if (k.waarde(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'oefening'"))
+                == QStringLiteral("0")) {
+                QVERIFY(gemeld.isEmpty() && verwacht.isEmpty());
+                continue;
+            }
+            const QStringList rijen = k.rijen(QStringLiteral("SELECT duur_ms FROM oefening ORDER BY id"));
+            QVERIFY2(!rijen.value(0).startsWith(QStringLiteral("ERROR")),
+                     qPrintable(QStringLiteral("round %1: %2").arg(ronde).arg(rijen.value(0))));
             QList<long long> inBestand;
-            for (const QString &n : k.rijen(QStringLiteral("SELECT duur_ms FROM oefening ORDER BY id")))
+            for (const QString &n : rijen)
                 inBestand << n.toLongLong();
             if (gedeeld)
                 QCOMPARE(k.waarde(QStringLiteral("PRAGMA journal_mode")), QStringLiteral("delete"));

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include <csignal>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TstScoreBestand : public QObject {
@@ -39,6 +41,10 @@ private slots:
     void volleSchijfLaatOudeStaan();
     void volleTmpfsLaatOudeStaan();
     void zonderBeurtWordtNietsGeschreven();
+    void eenSlotVanEenGestorvenSpelWordtOvergenomen_data();
+    void eenSlotVanEenGestorvenSpelWordtOvergenomen();
+    void eenVreemdSlotWordtNietGevolgd_data();
+    void eenVreemdSlotWordtNietGevolgd();
     void groteRommelWordtKleinGelezenEnGeschreven();
     void andereBestandenNaastDeTopTienBlijven_data();
     void andereBestandenNaastDeTopTienBlijven();
@@ -368,6 +374,17 @@ void TstScoreBestand::volleSchijfLaatOudeStaan()
     if (ruimte < 0)
         ruimte = int(nieuweBytes.size()) - 1;
 
+    // What an earlier save, killed half-way, left: cleared by this one even
+    // though this one fails too, so that such files never pile up.
+    QString eerder = QFileInfo(pad).dir().filePath(bewaren::restPatroon(pad));
+    eerder.replace(QStringLiteral("XXXXXX"), QStringLiteral("AbC123"));
+    QVERIFY(schrijf(eerder, "half"));
+    {
+        QFile f(eerder);
+        QVERIFY(f.open(QIODevice::ReadWrite)
+                && f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+
     const scores::Beurt beurt(pad);
     QVERIFY(beurt.gekregen());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Top ten not saved.*scores1\\.dat")));
@@ -400,8 +417,8 @@ void TstScoreBestand::volleTmpfsLaatOudeStaan()
     QVERIFY(scores::schrijfScoresBestand(pad, vorigeTabel()));
     const QByteArray oudeBytes = lees(pad);
 
-    // Fill the file system, then give back one page: room for the lock file,
-    // none for the new top ten.
+    // Fill the file system: the lock file, which holds no bytes, still fits;
+    // the new top ten does not.
     const QString vulling = map.filePath(QStringLiteral("vulling"));
     {
         QFile f(vulling);
@@ -409,8 +426,6 @@ void TstScoreBestand::volleTmpfsLaatOudeStaan()
         const QByteArray blok(4096, 'v');
         while (f.write(blok) == blok.size()) {
         }
-        f.close();
-        QVERIFY(QFile::resize(vulling, QFileInfo(vulling).size() - 4096));
     }
 
     ScoreTabel nieuw = vorigeTabel();
@@ -437,7 +452,7 @@ void TstScoreBestand::zonderBeurtWordtNietsGeschreven()
     // old one and is not touched.
     const scores::Beurt ander(pad);
     QVERIFY(ander.gekregen());
-    QString zijnNieuwe = bewaren::restPatroon(pad);
+    QString zijnNieuwe = QFileInfo(pad).dir().filePath(bewaren::restPatroon(pad));
     zijnNieuwe.replace(QStringLiteral("XXXXXX"), QStringLiteral("AbC123"));
     QVERIFY(schrijf(zijnNieuwe, "half"));
 
@@ -449,6 +464,85 @@ void TstScoreBestand::zonderBeurtWordtNietsGeschreven()
     QVERIFY(!scores::schrijfScoresBestand(pad, nieuw, wacht));
     QCOMPARE(lees(pad), oudeBytes);
     QCOMPARE(lees(zijnNieuwe), QByteArray("half"));
+}
+
+void TstScoreBestand::eenSlotVanEenGestorvenSpelWordtOvergenomen_data()
+{
+    // A process that has ended: its number is no one's.
+    QProcess kort;
+    kort.start(QStringLiteral("true"));
+    QVERIFY(kort.waitForFinished());
+    const QByteArray dood = QByteArray::number(kort.processId());
+    const QByteArray hier = QSysInfo::machineHostName().toLocal8Bit();
+
+    QTest::addColumn<QString>("naam");      // beside scores1.dat
+    QTest::addColumn<QByteArray>("inhoud"); // what the killed game left in it
+    QTest::newRow("killed as it made the lock") << "scores1.dat.lock" << QByteArray();
+    QTest::newRow("killed as it wrote its number") << "scores1.dat.lock" << dood + '\n';
+    QTest::newRow("killed before it wrote the host") << "scores1.dat.lock" << dood + "\ntuimel\n";
+    QTest::newRow("another computer's game died") << "scores1.dat.lock" << QByteArray("4242\ntuimel\nandere-pc\n");
+    QTest::newRow("this computer's game died") << "scores1.dat.lock" << dood + "\ntuimel\n" + hier + '\n';
+    QTest::newRow("killed while it took over a lock") << "scores1.dat.lock.rmlock" << dood + "\ntuimel\n" + hier + '\n';
+    QTest::newRow("killed twice while taking over") << "scores1.dat.lock.rmlock.rmlock" << QByteArray();
+}
+
+void TstScoreBestand::eenSlotVanEenGestorvenSpelWordtOvergenomen()
+{
+    QFETCH(QString, naam);
+    QFETCH(QByteArray, inhoud);
+    QTemporaryDir map;
+    QVERIFY(map.isValid());
+    const QString pad = map.filePath(QStringLiteral("scores1.dat"));
+    QVERIFY(scores::schrijfScoresBestand(pad, vorigeTabel()));
+    QVERIFY(schrijf(map.filePath(naam), inhoud));
+
+    // Taken over within a short wait, whatever state the lock was left in, and
+    // nothing of it stays behind once the save is done.
+    ScoreTabel nieuw = vorigeTabel();
+    scores::voegScoreIn(nieuw, QStringLiteral("vriendje"), 5000, 4);
+    {
+        const scores::Beurt beurt(pad, 1000);
+        QVERIFY2(beurt.gekregen(), qPrintable(beurt.reden()));
+        QVERIFY(scores::schrijfScoresBestand(pad, nieuw, beurt));
+    }
+    QCOMPARE(lees(pad), scores::schrijfScores(nieuw));
+    QCOMPARE(bestandenIn(map.path()), QStringList{QStringLiteral("scores1.dat")});
+}
+
+void TstScoreBestand::eenVreemdSlotWordtNietGevolgd_data()
+{
+    QTest::addColumn<QString>("soort");
+    QTest::addColumn<QString>("reden");
+    QTest::newRow("a link to a file elsewhere") << "link" << "cannot be opened";
+    QTest::newRow("a named pipe") << "pijp" << "not a file";
+}
+
+void TstScoreBestand::eenVreemdSlotWordtNietGevolgd()
+{
+    // What another user of a shared folder put in the lock file's place: no
+    // file is made where a link points, no pipe holds the game up; the save
+    // is not made, and the warning says why.
+    QFETCH(QString, soort);
+    QFETCH(QString, reden);
+    QTemporaryDir map;
+    QVERIFY(map.isValid());
+    const QString pad = map.filePath(QStringLiteral("Data/scores1.dat"));
+    QVERIFY(scores::schrijfScoresBestand(pad, vorigeTabel()));
+    const QByteArray oudeBytes = lees(pad);
+    const QString slot = pad + QStringLiteral(".lock");
+    const QString elders = map.filePath(QStringLiteral("elders"));
+    if (soort == QStringLiteral("link"))
+        QVERIFY(QFile::link(elders, slot));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(slot).constData(), 0644), 0);
+
+    const scores::Beurt beurt(pad);
+    QVERIFY(!beurt.gekregen());
+    QVERIFY2(beurt.reden().contains(reden), qPrintable(beurt.reden()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Top ten not saved.*no turn at")));
+    QVERIFY(!scores::schrijfScoresBestand(pad, vorigeTabel(), beurt));
+    QCOMPARE(lees(pad), oudeBytes);
+    QVERIFY(!QFileInfo::exists(elders));
 }
 
 void TstScoreBestand::groteRommelWordtKleinGelezenEnGeschreven()
