@@ -18,3 +18,5 @@ $SUDO apt-get "${APT_WACHT[@]}" install -y -qq --no-install-recommends \
   xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick libxcb1-dev \
   python3 wdutch \
   >/dev/null
+# The records' Dutch sheet is opened in LibreOffice Calc by its test (headless).
+$SUDO apt-get "${APT_WACHT[@]}" install -y -qq --no-install-recommends libreoffice-calc >/dev/null
