@@ -73,9 +73,18 @@ public:
         constexpr qint64 kKwartier = 15 * 60 * 1000;
         const qint64 vak = ms >= 0 ? ms / kKwartier : -((-ms + kKwartier - 1) / kKwartier);
         if (vak != m_vak) {
-            const int begin = afwijking(vak * kKwartier);
+            // The rows of thirty computers and their series' starts take turns:
+            // each quarter is worked out once (the local zone is asked of the
+            // system every time, which looks at its files), a few thousand kept.
+            auto it = m_gezien.constFind(vak);
+            if (it == m_gezien.constEnd()) {
+                if (m_gezien.size() >= 4096)
+                    m_gezien.clear();
+                const int begin = afwijking(vak * kKwartier);
+                it = m_gezien.insert(vak, begin == afwijking(vak * kKwartier + kKwartier - 1) ? begin : kOnbekend);
+            }
             m_vak = vak;
-            m_afwijking = begin == afwijking(vak * kKwartier + kKwartier - 1) ? begin : kOnbekend;
+            m_afwijking = *it;
         }
         if (m_afwijking == kOnbekend)
             return lokaleTijd(tijdUitTekst(opgeslagen));
@@ -144,6 +153,7 @@ private:
 
     qint64 m_vak = std::numeric_limits<qint64>::min();
     int m_afwijking = kOnbekend;
+    QHash<qint64, int> m_gezien;
 };
 } // namespace
 

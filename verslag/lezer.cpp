@@ -731,7 +731,10 @@ QList<Lezer::SpellingRij> Lezer::spellingRijen(const std::optional<QString> &spe
                  .arg(verslag::kLangsteNaam)
                  .arg(verslag::kLangsteTekst),
              voorwaarde, waarden,
-             QStringLiteral(" GROUP BY speler, woord, antwoord, oordeel ORDER BY 6 DESC LIMIT %1").arg(kMeesteSpellingRijen),
+             // Grouped by the columns as read, not as an index lies: the rows of
+             // the period come through the index on the series' start, never a
+             // walk over every row of the years.
+             QStringLiteral(" GROUP BY 1, 2, 3, 4 ORDER BY 6 DESC LIMIT %1").arg(kMeesteSpellingRijen),
              [&](const QSqlQuery &q) {
                  SpellingRij r{naamNu(q.value(0).toString()), q.value(1).toString(), q.value(2).toString(),
                                q.value(3).toInt() != 0, qMax<qint64>(0, q.value(4).toLongLong()), q.value(5).toString()};
@@ -815,13 +818,16 @@ QList<SpelerTijd> Lezer::tijden(const std::optional<QString> &speler, Periode pe
         waarden << verslag::tijdTekst(vanaf);
     }
     QHash<QString, QMap<QDate, WeekTijd>> perSpeler;
-    // Grouped as the index on (speler, reeks_begin) lies, so no sort is needed.
+    // One child's rows grouped as its index (speler, reeks_begin) lies; the
+    // class's by the columns as read, so the period's rows come through the
+    // index on the series' start, not a walk over every row of the years.
     overAlle(Bron::Oefeningen,
              QStringLiteral("substr(speler, 1, %1), substr(reeks_begin, 1, 40), count(DISTINCT reeks),"
                             " sum(min(max(duur_ms, 0), %2))")
                  .arg(verslag::kLangsteNaam)
                  .arg(kLangsteOefentijdMs),
-             voorwaarde, waarden, QStringLiteral(" GROUP BY speler, reeks_begin"), [&](const QSqlQuery &q) {
+             voorwaarde, waarden,
+             speler ? QStringLiteral(" GROUP BY speler, reeks_begin") : QStringLiteral(" GROUP BY 1, 2"), [&](const QSqlQuery &q) {
                  const QDateTime begin = verslag::tijdUitTekst(q.value(1).toString());
                  if (!begin.isValid())
                      return;
