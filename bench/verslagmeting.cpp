@@ -268,12 +268,16 @@ int meet(const QString &map, const QString &wat, const QString &etiket)
         klok.restart();
         const GroepsSpelling groep = lezer.groepSpelling(Periode::VierWeken, vandaag);
         const double groepMs = double(klok.nsecsElapsed()) / 1e6;
+        klok.restart();
+        const GroepsSpelling groepAlles = lezer.groepSpelling(Periode::Alles, vandaag);
+        const double groepAllesMs = double(klok.nsecsElapsed()) / 1e6;
         if (vier.categorieen.isEmpty() || alles.verwarringen.isEmpty() || groep.teOefenen.size() != kKinderen
             || !lezer.nietGelezen().isEmpty())
             return 1;
         regel((naam + "_child_4w_ms").constData(), vierMs, 1, "ms", "<=300 at 50k", true);
         regel((naam + "_child_all_ms").constData(), allesMs, 1, "ms", "<=300 at 50k", true);
         regel((naam + "_group_4w_ms").constData(), groepMs, 1, "ms", "<=300 at 50k", true);
+        regel((naam + "_group_all_ms").constData(), groepAllesMs, 1, "ms", "-", groepAlles.teOefenen.size() == kKinderen);
         regel((naam + "_rss").constData(), geheugen("VmHWM:"), 1, "MB", "-", true);
     } else if (wat == QStringLiteral("categorie")) {
         const Lezer lezer(opslag);
@@ -290,10 +294,14 @@ int meet(const QString &map, const QString &wat, const QString &etiket)
         klok.restart();
         const QList<SpelerTijd> groep = lezer.groepTijd(Periode::VierWeken, vandaag);
         const double groepMs = double(klok.nsecsElapsed()) / 1e6;
+        klok.restart();
+        const QList<SpelerTijd> groepAlles = lezer.groepTijd(Periode::Alles, vandaag);
+        const double groepAllesMs = double(klok.nsecsElapsed()) / 1e6;
         if (kindTijd.isEmpty() || groep.size() != kKinderen || !lezer.nietGelezen().isEmpty())
             return 1;
         regel((naam + "_child_all_ms").constData(), kindMs, 1, "ms", "<=300 at 50k", true);
         regel((naam + "_group_4w_ms").constData(), groepMs, 1, "ms", "<=300 at 50k", true);
+        regel((naam + "_group_all_ms").constData(), groepAllesMs, 1, "ms", "-", groepAlles.size() == kKinderen);
     } else if (wat == QStringLiteral("export_nl")) {
         const QString uit = QDir(map).filePath(QStringLiteral("export.csv"));
         const auto uitslag = verslag::exporteer(opslag, uit, verslag::Indeling::Nederlands);

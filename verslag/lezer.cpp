@@ -711,7 +711,8 @@ struct Lezer::SpellingRij {
     QString laatst; // the latest of these exercises, as stored
 };
 
-QList<Lezer::SpellingRij> Lezer::spellingRijen(const std::optional<QString> &speler, const QDateTime &vanaf) const
+QList<Lezer::SpellingRij> Lezer::spellingRijen(const std::optional<QString> &speler, const QDateTime &vanaf,
+                                               bool metAntwoord) const
 {
     QString voorwaarde;
     QVariantList waarden;
@@ -726,15 +727,21 @@ QList<Lezer::SpellingRij> Lezer::spellingRijen(const std::optional<QString> &spe
     QHash<QString, qsizetype> plaats;
     QList<SpellingRij> rijen;
     overAlle(Bron::Oefeningen,
-             QStringLiteral("substr(speler, 1, %1), substr(woord, 1, %2), substr(antwoord, 1, %2), oordeel = 'goed',"
+             QStringLiteral("substr(speler, 1, %1), substr(woord, 1, %2), %3, oordeel = 'goed',"
                             " count(*), max(substr(tijd, 1, 40))")
                  .arg(verslag::kLangsteNaam)
-                 .arg(verslag::kLangsteTekst),
+                 .arg(verslag::kLangsteTekst)
+                 .arg(metAntwoord ? QStringLiteral("substr(antwoord, 1, %1)").arg(verslag::kLangsteTekst)
+                                  : QStringLiteral("''")),
              voorwaarde, waarden,
-             // Grouped by the columns as read, not as an index lies: the rows of
-             // the period come through the index on the series' start, never a
-             // walk over every row of the years.
-             QStringLiteral(" GROUP BY 1, 2, 3, 4 ORDER BY 6 DESC LIMIT %1").arg(kMeesteSpellingRijen),
+             // A period's rows grouped by the columns as read, not as an index
+             // lies: they come through the index on the series' start, never a
+             // walk over every row of the years. All rows are grouped as the
+             // index on (speler, woord) lies, which saves sorting them.
+             (vanaf.isValid() ? QStringLiteral(" GROUP BY 1, 2, 3, 4")
+                              : metAntwoord ? QStringLiteral(" GROUP BY speler, woord, antwoord, oordeel")
+                                            : QStringLiteral(" GROUP BY speler, woord, oordeel"))
+                 + QStringLiteral(" ORDER BY 6 DESC LIMIT %1").arg(kMeesteSpellingRijen),
              [&](const QSqlQuery &q) {
                  SpellingRij r{naamNu(q.value(0).toString()), q.value(1).toString(), q.value(2).toString(),
                                q.value(3).toInt() != 0, qMax<qint64>(0, q.value(4).toLongLong()), q.value(5).toString()};
@@ -759,7 +766,7 @@ QList<Lezer::SpellingRij> Lezer::spellingRijen(const std::optional<QString> &spe
 SpellingCijfers Lezer::spellingCijfers(const QString &speler, Periode periode, QDate vandaag) const
 {
     spelling::Teller teller;
-    for (const SpellingRij &r : spellingRijen(speler, verslag::periodeBegin(periode, vandaag)))
+    for (const SpellingRij &r : spellingRijen(speler, verslag::periodeBegin(periode, vandaag), true))
         teller.tel(r.woord, r.antwoord, r.goed, alsInt(r.aantal));
     return SpellingCijfers{teller.categorieen(), teller.verwarringen(), nogTeOefenenMetAntwoord(speler)};
 }
@@ -768,7 +775,7 @@ GroepsSpelling Lezer::groepSpelling(Periode periode, QDate vandaag) const
 {
     spelling::Teller klas;
     QHash<QString, spelling::Teller> perKind;
-    for (const SpellingRij &r : spellingRijen(std::nullopt, verslag::periodeBegin(periode, vandaag))) {
+    for (const SpellingRij &r : spellingRijen(std::nullopt, verslag::periodeBegin(periode, vandaag), false)) {
         // Categories only: no confusion is worked out for the class.
         klas.tel(r.woord, QString(), r.goed, alsInt(r.aantal));
         perKind[r.speler].tel(r.woord, QString(), r.goed, alsInt(r.aantal));
@@ -783,7 +790,7 @@ GroepsSpelling Lezer::groepSpelling(Periode periode, QDate vandaag) const
 
 std::optional<OefenCategorie> Lezer::oefenCategorie(const QString &speler, QDate vandaag) const
 {
-    const QList<SpellingRij> rijen = spellingRijen(speler, verslag::periodeBegin(Periode::VierWeken, vandaag));
+    const QList<SpellingRij> rijen = spellingRijen(speler, verslag::periodeBegin(Periode::VierWeken, vandaag), false);
     spelling::Teller teller;
     for (const SpellingRij &r : rijen)
         teller.tel(r.woord, QString(), r.goed, alsInt(r.aantal));
@@ -818,16 +825,17 @@ QList<SpelerTijd> Lezer::tijden(const std::optional<QString> &speler, Periode pe
         waarden << verslag::tijdTekst(vanaf);
     }
     QHash<QString, QMap<QDate, WeekTijd>> perSpeler;
-    // One child's rows grouped as its index (speler, reeks_begin) lies; the
-    // class's by the columns as read, so the period's rows come through the
-    // index on the series' start, not a walk over every row of the years.
+    // One child's rows, or all rows, grouped as the index (speler, reeks_begin)
+    // lies; the class's in a period by the columns as read, so they come
+    // through the index on the series' start, not a walk over every row.
     overAlle(Bron::Oefeningen,
              QStringLiteral("substr(speler, 1, %1), substr(reeks_begin, 1, 40), count(DISTINCT reeks),"
                             " sum(min(max(duur_ms, 0), %2))")
                  .arg(verslag::kLangsteNaam)
                  .arg(kLangsteOefentijdMs),
              voorwaarde, waarden,
-             speler ? QStringLiteral(" GROUP BY speler, reeks_begin") : QStringLiteral(" GROUP BY 1, 2"), [&](const QSqlQuery &q) {
+             speler || periode == Periode::Alles ? QStringLiteral(" GROUP BY speler, reeks_begin") : QStringLiteral(" GROUP BY 1, 2"),
+             [&](const QSqlQuery &q) {
                  const QDateTime begin = verslag::tijdUitTekst(q.value(1).toString());
                  if (!begin.isValid())
                      return;

@@ -291,7 +291,8 @@ private:
     struct Mis;
     QHash<QString, Mis> laatsteMissen(const QString &speler) const;
     struct SpellingRij;
-    QList<SpellingRij> spellingRijen(const std::optional<QString> &speler, const QDateTime &vanaf) const;
+    // Without the answers (no confusions wanted), fewer rows.
+    QList<SpellingRij> spellingRijen(const std::optional<QString> &speler, const QDateTime &vanaf, bool metAntwoord) const;
     QList<SpelerTijd> tijden(const std::optional<QString> &speler, Periode periode, QDate vandaag) const;
     std::vector<std::unique_ptr<Bestand>> m_bestanden;
     mutable QList<NietGelezen> m_nietGelezen;
