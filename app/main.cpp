@@ -7,6 +7,7 @@
 #include "klanklader.h"
 #include "database.h"
 #include "frmtuimel.h"
+#include "hernoemen.h"
 #include "missersbron.h"
 #include "omgeving.h"
 #include "opslag.h"
@@ -113,6 +114,12 @@ int main(int argc, char *argv[])
             verslag::verwijderUitTopTien(notities, scores::topTienBestanden(scores),
                                          scores.isEmpty() ? QString() : QFileInfo(scores).dir().filePath(QStringLiteral("verwijderd.txt")),
                                          &scores::haalWeg);
+        });
+        // A child a grown-up renamed or merged is renamed in this computer's top tens too.
+        schrijver->naOpenen([scores = omgeving.paden.scoresBestand(), o = *opslag] {
+            const QString gedaan =
+                scores.isEmpty() ? QString() : QFileInfo(scores).dir().filePath(QStringLiteral("hernoemd-toptien.txt"));
+            verslag::hernoemInTopTien(o, scores::topTienBestanden(scores), gedaan, &scores::hernoem);
         });
         omgeving.missers = [&missers](const QString &speler) { return missers->woorden(speler); };
     };

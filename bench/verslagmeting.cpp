@@ -23,7 +23,16 @@
 //                                         two weeks), export (the CSV streamed
 //                                         to a file), icoon (the settings
 //                                         icon's missed words while they are
-//                                         read), missers (that read itself)
+//                                         read), missers (that read itself),
+//                                         spelling (a child's categories,
+//                                         confusions and words to practise over
+//                                         four weeks and over all; the group's
+//                                         four weeks), categorie (the player's
+//                                         category to practise, as the game's
+//                                         own thread for it reads it), tijd (a
+//                                         child's time practised per week over
+//                                         all, and the group's four weeks),
+//                                         export_nl (the Dutch sheet streamed)
 
 #include "database.h"
 #include "export.h"
@@ -154,7 +163,11 @@ bool maakComputer(const QString &pad, int nummer, qint64 rijen)
         " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
         " SELECT strftime('%Y-%m-%dT%H:%M:%f', ? + i * ?, 'unixepoch') || 'Z',"
         " 'Kind ' || ((i / 20 + ?) % ?), CASE WHEN i % 7 = 0 THEN 'mijn missers' ELSE '8 letters' END,"
-        " 'woord' || ((i * 7919) % 300), 'woord' || ((i * 7919) % 300),"
+        " 'woord' || ((i * 7919) % 300),"
+        // A wrong answer is one of four misspellings of its word; one that fell
+        // through holds nothing, as the game records them.
+        " CASE WHEN i % 10 < 7 THEN 'woord' || ((i * 7919) % 300) WHEN i % 10 < 9 THEN"
+        " 'woord' || ((i * 7919) % 300) || char(97 + (i / 7) % 4) ELSE '' END,"
         " CASE WHEN i % 10 < 7 THEN 'goed' WHEN i % 10 < 9 THEN 'fout' ELSE 'te laat' END,"
         " 2000 + (i * 37) % 5000, 8, i % 2, 'pc' || ? || '-' || (i / 20),"
         " strftime('%Y-%m-%dT%H:%M:%f', ? + (i / 20) * 20 * ?, 'unixepoch') || 'Z', 'pc' || ? FROM n");
@@ -244,6 +257,61 @@ int meet(const QString &map, const QString &wat, const QString &etiket)
         }
         const double p99 = percentiel(keer, 0.99);
         regel((naam + "_p99").constData(), p99, 3, "ms", "<=50", p99 <= 50);
+    } else if (wat == QStringLiteral("spelling")) {
+        const Lezer lezer(opslag);
+        const QDate vandaag = QDate::currentDate();
+        const SpellingCijfers vier = lezer.spellingCijfers(kind, Periode::VierWeken, vandaag);
+        const double vierMs = double(klok.nsecsElapsed()) / 1e6;
+        klok.restart();
+        const SpellingCijfers alles = lezer.spellingCijfers(kind, Periode::Alles, vandaag);
+        const double allesMs = double(klok.nsecsElapsed()) / 1e6;
+        klok.restart();
+        const GroepsSpelling groep = lezer.groepSpelling(Periode::VierWeken, vandaag);
+        const double groepMs = double(klok.nsecsElapsed()) / 1e6;
+        klok.restart();
+        const GroepsSpelling groepAlles = lezer.groepSpelling(Periode::Alles, vandaag);
+        const double groepAllesMs = double(klok.nsecsElapsed()) / 1e6;
+        if (vier.categorieen.isEmpty() || alles.verwarringen.isEmpty() || groep.teOefenen.size() != kKinderen
+            || !lezer.nietGelezen().isEmpty())
+            return 1;
+        regel((naam + "_child_4w_ms").constData(), vierMs, 1, "ms", "<=300 at 50k", true);
+        regel((naam + "_child_all_ms").constData(), allesMs, 1, "ms", "<=300 at 50k", true);
+        regel((naam + "_group_4w_ms").constData(), groepMs, 1, "ms", "<=300 at 50k", true);
+        regel((naam + "_group_all_ms").constData(), groepAllesMs, 1, "ms", "-", groepAlles.teOefenen.size() == kKinderen);
+        regel((naam + "_rss").constData(), geheugen("VmHWM:"), 1, "MB", "-", true);
+    } else if (wat == QStringLiteral("categorie")) {
+        const Lezer lezer(opslag);
+        const auto c = lezer.oefenCategorie(kind, QDate::currentDate());
+        const QStringList woorden = lezer.nogTeOefenen(kind);
+        if (!c || woorden.isEmpty())
+            return 1;
+        regel((naam + "_ms").constData(), double(klok.nsecsElapsed()) / 1e6, 1, "ms", "- (off the game's thread)", true);
+    } else if (wat == QStringLiteral("tijd")) {
+        const Lezer lezer(opslag);
+        const QDate vandaag = QDate::currentDate();
+        const QList<WeekTijd> kindTijd = lezer.tijdGeoefend(kind, Periode::Alles, vandaag);
+        const double kindMs = double(klok.nsecsElapsed()) / 1e6;
+        klok.restart();
+        const QList<SpelerTijd> groep = lezer.groepTijd(Periode::VierWeken, vandaag);
+        const double groepMs = double(klok.nsecsElapsed()) / 1e6;
+        klok.restart();
+        const QList<SpelerTijd> groepAlles = lezer.groepTijd(Periode::Alles, vandaag);
+        const double groepAllesMs = double(klok.nsecsElapsed()) / 1e6;
+        if (kindTijd.isEmpty() || groep.size() != kKinderen || !lezer.nietGelezen().isEmpty())
+            return 1;
+        regel((naam + "_child_all_ms").constData(), kindMs, 1, "ms", "<=300 at 50k", true);
+        regel((naam + "_group_4w_ms").constData(), groepMs, 1, "ms", "<=300 at 50k", true);
+        regel((naam + "_group_all_ms").constData(), groepAllesMs, 1, "ms", "-", groepAlles.size() == kKinderen);
+    } else if (wat == QStringLiteral("export_nl")) {
+        const QString uit = QDir(map).filePath(QStringLiteral("export.csv"));
+        const auto uitslag = verslag::exporteer(opslag, uit, verslag::Indeling::Nederlands);
+        const double s = double(klok.nsecsElapsed()) / 1e9;
+        if (!uitslag.gelukt || !uitslag.reden.isEmpty())
+            return 1;
+        regel((naam + "_s").constData(), s, 2, "s", "<=10 at 50k", true);
+        regel((naam + "_rss_growth").constData(), geheugen("VmHWM:") - voor, 1, "MB", "<=50", geheugen("VmHWM:") - voor <= 50);
+        regel((naam + "_file").constData(), double(QFileInfo(uit).size()) / 1e6, 0, "MB", "-", true);
+        QFile::remove(uit);
     } else if (wat == QStringLiteral("missers")) {
         const Lezer lezer(opslag);
         const QStringList woorden = lezer.nogTeOefenen(kind);

@@ -224,6 +224,40 @@ bool haalWeg(const QString &pad, const std::function<bool(const QString &naam)> 
     return false;
 }
 
+bool hernoem(const QString &pad, const std::function<QString(const QString &naam)> &nieuw, QString *reden)
+{
+    if (!QFileInfo::exists(pad))
+        return true;
+    const Beurt beurt(pad);
+    if (!beurt.gekregen()) {
+        if (reden)
+            *reden = beurt.reden();
+        return false;
+    }
+    ScoreTabel tabel;
+    if (leesScoresBestand(pad, tabel) != Gelezen::Ja) {
+        if (reden)
+            *reden = QStringLiteral("the top ten cannot be read");
+        return false;
+    }
+    bool anders = false;
+    for (ScoreRij &rij : tabel) {
+        if (rij.Naam.isEmpty())
+            continue;
+        const QString naam = nieuw(rij.Naam).left(MaxNaam);
+        anders = anders || naam != rij.Naam;
+        rij.Naam = naam;
+    }
+    if (!anders)
+        return true;
+    QString waarom;
+    if (bewaren::vervang(pad, schrijfScores(tabel), beurt, &waarom))
+        return true;
+    if (reden)
+        *reden = waarom;
+    return false;
+}
+
 QStringList topTienBestanden(const QString &scoresBestand)
 {
     if (scoresBestand.isEmpty())

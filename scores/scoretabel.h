@@ -76,6 +76,11 @@ bool schrijfScoresBestand(const QString &pad, const ScoreTabel &tabel);
 // empty. A missing file has nothing to take out. False with the reason when the
 // file could not be read or written; it is then as it was.
 bool haalWeg(const QString &pad, const std::function<bool(const QString &naam)> &weg, QString *reden = nullptr);
+// Gives every row the name `nieuw` makes of its name (cut to MaxNaam), within a
+// turn of its own; the scores and their order stay. A missing file has nothing
+// to rename; a file whose names stay as they are is not written. False with the
+// reason when it could not be read or written; it is then as it was.
+bool hernoem(const QString &pad, const std::function<QString(const QString &naam)> &nieuw, QString *reden = nullptr);
 // The game's top tens beside `scoresBestand`: that file and the own lists'
 // "scores-*.dat", those that exist.
 QStringList topTienBestanden(const QString &scoresBestand);

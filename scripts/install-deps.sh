@@ -33,3 +33,5 @@ $SUDO apt-get "${APT_WACHT[@]}" install -y -qq --no-install-recommends \
   python3 wdutch \
   clang libclang-rt-14-dev \
   >/dev/null
+# The records' Dutch sheet is opened in LibreOffice Calc by its test (headless).
+$SUDO apt-get "${APT_WACHT[@]}" install -y -qq --no-install-recommends libreoffice-calc >/dev/null

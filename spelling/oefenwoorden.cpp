@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace spelling {
 
@@ -81,10 +82,25 @@ Categorieen Teller::categorieenVan(const QString &woord)
 
 void Teller::tel(const QString &woord, const QString &antwoord, bool goed)
 {
+    tel(woord, antwoord, goed, 1);
+}
+
+namespace {
+// Counts cannot run past what an int holds, whatever a file claims.
+void plus(int &teller, int keer)
+{
+    teller = keer > std::numeric_limits<int>::max() - teller ? std::numeric_limits<int>::max() : teller + keer;
+}
+} // namespace
+
+void Teller::tel(const QString &woord, const QString &antwoord, bool goed, int keer)
+{
+    if (keer <= 0)
+        return;
     for (Categorie c : categorieenVan(woord).lijst()) {
         CategorieTelling &t = m_categorieen[std::size_t(c)];
         t.categorie = c;
-        ++(goed ? t.goed : t.fout);
+        plus(goed ? t.goed : t.fout, keer);
     }
     if (goed || antwoord.isEmpty())
         return;
@@ -92,7 +108,7 @@ void Teller::tel(const QString &woord, const QString &antwoord, bool goed)
     for (Verwarring v : spelling::verwarringen(woord, antwoord)) {
         VerwarringTelling &t = m_verwarringen[std::size_t(v)];
         t.soort = v;
-        ++t.aantal;
+        plus(t.aantal, keer);
         t.voorbeelden.removeOne(vb);
         t.voorbeelden.prepend(vb);
         if (t.voorbeelden.size() > MaxVoorbeelden)

@@ -65,6 +65,9 @@ public:
     // through (its answer empty: no confusion is counted for it). Exercises
     // are best given oldest first, so that the examples are the latest.
     void tel(const QString &woord, const QString &antwoord, bool goed);
+    // The same exercise `keer` times at once (a reader's count of equal rows);
+    // its example counts as one.
+    void tel(const QString &woord, const QString &antwoord, bool goed, int keer);
 
     // The categories met, most wrong first (then the lowest share right, then
     // the order of the enum).

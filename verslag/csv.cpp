@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "csv.h"
+#include "categorie.h"
 #include "database.h"
+#include "verwarring.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 #include <cstdio>
@@ -12,6 +15,14 @@ namespace verslag {
 namespace {
 // The columns as the records hold them.
 const QStringList kKoppen = oefeningKolommen().split(QStringLiteral(", "));
+const QStringList kSpellingKoppen{QStringLiteral("categorie"), QStringLiteral("verwarring")};
+const QStringList kNederlandseKoppen{
+    QStringLiteral("datum"),       QStringLiteral("tijd"),          QStringLiteral("speler"),
+    QStringLiteral("lijst"),       QStringLiteral("woord"),         QStringLiteral("antwoord"),
+    QStringLiteral("oordeel"),     QStringLiteral("duur (s)"),      QStringLiteral("toetsen"),
+    QStringLiteral("snel"),        QStringLiteral("reeks"),         QStringLiteral("begin reeks (datum)"),
+    QStringLiteral("begin reeks (tijd)"), QStringLiteral("computer"), QStringLiteral("categorie"),
+    QStringLiteral("verwarring")};
 const QByteArray kBom = "\xEF\xBB\xBF";
 
 QString veld(const QString &tekst)
@@ -62,9 +73,18 @@ public:
         constexpr qint64 kKwartier = 15 * 60 * 1000;
         const qint64 vak = ms >= 0 ? ms / kKwartier : -((-ms + kKwartier - 1) / kKwartier);
         if (vak != m_vak) {
-            const int begin = afwijking(vak * kKwartier);
+            // The rows of thirty computers and their series' starts take turns:
+            // each quarter is worked out once (the local zone is asked of the
+            // system every time, which looks at its files), a few thousand kept.
+            auto it = m_gezien.constFind(vak);
+            if (it == m_gezien.constEnd()) {
+                if (m_gezien.size() >= 4096)
+                    m_gezien.clear();
+                const int begin = afwijking(vak * kKwartier);
+                it = m_gezien.insert(vak, begin == afwijking(vak * kKwartier + kKwartier - 1) ? begin : kOnbekend);
+            }
             m_vak = vak;
-            m_afwijking = begin == afwijking(vak * kKwartier + kKwartier - 1) ? begin : kOnbekend;
+            m_afwijking = *it;
         }
         if (m_afwijking == kOnbekend)
             return lokaleTijd(tijdUitTekst(opgeslagen));
@@ -133,6 +153,7 @@ private:
 
     qint64 m_vak = std::numeric_limits<qint64>::min();
     int m_afwijking = kOnbekend;
+    QHash<qint64, int> m_gezien;
 };
 } // namespace
 
@@ -182,6 +203,166 @@ QByteArray csvRegel(const Oefening &o)
         tekstVeld(o.computer),
     };
     return (velden.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+}
+
+namespace {
+// The spelling of one exercise, worked out once per word (and per wrong
+// answer) a thread meets; a few thousand words fill a year's export.
+struct SpellingVan {
+    QHash<QString, QString> categorieen;
+    QHash<QString, QString> verwarringen;
+
+    QString categorie(const QString &woord)
+    {
+        if (categorieen.size() > 20000)
+            categorieen.clear();
+        auto it = categorieen.constFind(woord);
+        if (it == categorieen.constEnd())
+            it = categorieen.insert(woord, spelling::sleutels(spelling::categorieen(woord)));
+        return *it;
+    }
+    QString verwarring(const QString &woord, const QString &antwoord, Oordeel oordeel)
+    {
+        if (oordeel != Oordeel::Fout)
+            return {};
+        if (verwarringen.size() > 20000)
+            verwarringen.clear();
+        const QString sleutel = woord + QChar(0x1f) + antwoord;
+        auto it = verwarringen.constFind(sleutel);
+        if (it == verwarringen.constEnd())
+            it = verwarringen.insert(sleutel, spelling::sleutels(spelling::verwarringen(woord, antwoord)));
+        return *it;
+    }
+};
+thread_local SpellingVan spellingVan;
+
+// A field between semicolons.
+QString nlVeld(const QString &tekst)
+{
+    const bool aanhalen = tekst.contains(QLatin1Char(';')) || tekst.contains(QLatin1Char('"'))
+                          || tekst.contains(QLatin1Char('\n')) || tekst.contains(QLatin1Char('\r'))
+                          || (!tekst.isEmpty() && (tekst.front().isSpace() || tekst.back().isSpace()));
+    if (!aanhalen)
+        return tekst;
+    QString t = tekst;
+    t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+QString nlTekst(const QString &tekst)
+{
+    static const QString gevaarlijk = QStringLiteral("=+-@\t\r'");
+    if (!tekst.isEmpty() && gevaarlijk.contains(tekst.front()))
+        return nlVeld(QLatin1Char('\'') + tekst);
+    return nlVeld(tekst);
+}
+
+// "2024-03-11T09:15:02.345+01:00" as its date and its time to the second.
+std::pair<QString, QString> datumEnTijd(const QString &lokaal)
+{
+    if (lokaal.size() < 19 || lokaal.at(10) != QLatin1Char('T'))
+        return {lokaal, QString()};
+    return {lokaal.left(10), lokaal.mid(11, 8)};
+}
+
+QString seconden(qint64 ms)
+{
+    return QStringLiteral("%1,%2").arg(ms / 1000).arg(ms % 1000, 3, 10, QLatin1Char('0'));
+}
+
+// What every line of the export holds, its times already local.
+struct Velden {
+    QString tijd;
+    QString speler;
+    QString lijst;
+    QString woord;
+    QString antwoord;
+    Oordeel oordeel = Oordeel::Fout;
+    qint64 duurMs = 0;
+    int toetsen = 0;
+    bool snel = false;
+    QString reeks;
+    QString reeksBegin;
+    QString computer;
+};
+
+QByteArray regel(const Velden &v, Indeling indeling)
+{
+    const QString categorie = spellingVan.categorie(v.woord);
+    const QString verwarring = spellingVan.verwarring(v.woord, v.antwoord, v.oordeel);
+    if (indeling == Indeling::Csv) {
+        const QStringList velden{v.tijd,
+                                 tekstVeld(v.speler),
+                                 tekstVeld(v.lijst),
+                                 tekstVeld(v.woord),
+                                 tekstVeld(v.antwoord),
+                                 tekstVeld(oordeelTekst(v.oordeel)),
+                                 QString::number(v.duurMs),
+                                 QString::number(v.toetsen),
+                                 v.snel ? QStringLiteral("ja") : QStringLiteral("nee"),
+                                 tekstVeld(v.reeks),
+                                 v.reeksBegin,
+                                 tekstVeld(v.computer),
+                                 veld(categorie),
+                                 veld(verwarring)};
+        return (velden.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+    }
+    const auto [datum, tijd] = datumEnTijd(v.tijd);
+    const auto [beginDatum, beginTijd] = datumEnTijd(v.reeksBegin);
+    const QStringList velden{datum,
+                             tijd,
+                             nlTekst(v.speler),
+                             nlTekst(v.lijst),
+                             nlTekst(v.woord),
+                             nlTekst(v.antwoord),
+                             oordeelTekst(v.oordeel),
+                             seconden(v.duurMs),
+                             QString::number(v.toetsen),
+                             v.snel ? QStringLiteral("ja") : QStringLiteral("nee"),
+                             nlTekst(v.reeks),
+                             beginDatum,
+                             beginTijd,
+                             nlTekst(v.computer),
+                             nlVeld(categorie),
+                             nlVeld(verwarring)};
+    return (velden.join(QLatin1Char(';')) + QStringLiteral("\r\n")).toUtf8();
+}
+} // namespace
+
+QByteArray exportKop(Indeling indeling)
+{
+    if (indeling == Indeling::Csv)
+        return kBom + ((kKoppen + kSpellingKoppen).join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+    return kBom + (kNederlandseKoppen.join(QLatin1Char(';')) + QStringLiteral("\r\n")).toUtf8();
+}
+
+QByteArray exportRegel(const Oefening &o, Indeling indeling)
+{
+    return regel(Velden{lokaleTijd(o.tijd), o.speler, o.lijst, o.woord, o.antwoord, o.oordeel, o.duurMs, o.toetsen, o.snel,
+                        o.reeks, lokaleTijd(o.reeksBegin), o.computer},
+                 indeling);
+}
+
+QByteArray exportRegel(const QSqlQuery &q, const QString &speler, Indeling indeling)
+{
+    static thread_local Tijden tijden;
+    static thread_local std::pair<QString, QString> begin; // a series' start, stored and local
+    const QString reeksBegin = q.value(10).toString();
+    if (reeksBegin != begin.first)
+        begin = {reeksBegin, tijden.lokaal(reeksBegin)};
+    return regel(Velden{tijden.lokaal(q.value(0).toString()), speler, q.value(2).toString(), q.value(3).toString(),
+                        q.value(4).toString(), oordeelUitTekst(q.value(5).toString()).value_or(Oordeel::Fout),
+                        qBound<qint64>(0, q.value(6).toLongLong(), kLangsteDuurMs), qBound(0, q.value(7).toInt(), 1000000),
+                        q.value(8).toInt() != 0, q.value(9).toString(), begin.second, q.value(11).toString()},
+                 indeling);
+}
+
+QByteArray naarExport(const QList<Oefening> &oefeningen, Indeling indeling)
+{
+    QByteArray uit = exportKop(indeling);
+    for (const Oefening &o : oefeningen)
+        uit += exportRegel(o, indeling);
+    return uit;
 }
 
 QByteArray naarCsv(const QList<Oefening> &oefeningen)
@@ -261,14 +442,15 @@ std::optional<QList<Oefening>> uitCsv(const QByteArray &csv, QString *reden)
     const auto rijen = csvVelden(csv);
     if (!rijen)
         return fout(QStringLiteral("not a CSV file: a quote is not closed or stands inside a field"));
-    if (rijen->isEmpty() || rijen->first() != kKoppen)
+    if (rijen->isEmpty() || (rijen->first() != kKoppen && rijen->first() != kKoppen + kSpellingKoppen))
         return fout(QStringLiteral("the header line is not that of an export"));
+    const qsizetype kolommen = rijen->first().size();
     QList<Oefening> lijst;
     for (qsizetype r = 1; r < rijen->size(); ++r) {
         const QStringList &v = rijen->at(r);
         const QString waar = QStringLiteral("line %1: ").arg(r + 1);
-        if (v.size() != kKoppen.size())
-            return fout(waar + QStringLiteral("%1 fields, not %2").arg(v.size()).arg(kKoppen.size()));
+        if (v.size() != kolommen)
+            return fout(waar + QStringLiteral("%1 fields, not %2").arg(v.size()).arg(kolommen));
         Oefening o;
         bool okDuur = false;
         bool okToetsen = false;

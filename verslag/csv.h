@@ -39,8 +39,25 @@ QByteArray csvRegel(const Oefening &o);
 // hour worked out once.
 QByteArray csvRegel(const QSqlQuery &rij);
 
-// The exercises of a file naarCsv wrote; nothing, with the reason, for
-// anything else.
+// The export's files. Its CSV has the columns above and two more: "categorie",
+// the word's spelling categories (their keys, spelling::sleutels, "ei-ij
+// langermaak"), and "verwarring", the confusions of a wrong answer (their keys;
+// "leeg" for an empty one; nothing for a right answer or a word that fell
+// through). Its Dutch sheet holds the same for a spreadsheet set to Dutch, which
+// opens it in columns: ";" between fields, UTF-8 with a byte order mark, the
+// date (ISO, "2024-03-11") and the time ("09:15:02") in local time each in a
+// column of its own, the duration in seconds with a decimal comma ("4,521"),
+// Dutch column names; quoting and the apostrophe before a formula as above.
+enum class Indeling { Csv, Nederlands };
+QByteArray exportKop(Indeling indeling);
+QByteArray exportRegel(const Oefening &o, Indeling indeling);
+// The same line from a row selected with oefeningLeesKolommen(), with the
+// player's name as the reader shows it (renamed children under their name now).
+QByteArray exportRegel(const QSqlQuery &rij, const QString &speler, Indeling indeling);
+QByteArray naarExport(const QList<Oefening> &oefeningen, Indeling indeling);
+
+// The exercises of a file naarCsv wrote (or the export's CSV, its two last
+// columns left out); nothing, with the reason, for anything else.
 std::optional<QList<Oefening>> uitCsv(const QByteArray &csv, QString *reden = nullptr);
 
 // The records of an RFC 4180 file, each a list of its fields (quotes undone,

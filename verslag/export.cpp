@@ -13,14 +13,12 @@ namespace verslag {
 namespace {
 // Rows between two reports of progress.
 constexpr qint64 kStap = 2000;
-} // namespace
 
-ExportUitslag exporteerCsv(const QStringList &bestanden, const QList<Verwijdering> &notities, const QString &pad,
-                           const ExportVoortgang &voortgang, const std::atomic<bool> *stop)
+ExportUitslag exporteerMet(const Lezer &lezer, const QString &pad, Indeling indeling, const ExportVoortgang &voortgang,
+                           const std::atomic<bool> *stop)
 {
     negeerBestandsGrens();
     ExportUitslag uit;
-    const Lezer lezer(bestanden, notities);
     const qint64 totaal = lezer.aantalOefeningen();
     if (voortgang)
         voortgang(0, totaal);
@@ -29,13 +27,13 @@ ExportUitslag exporteerCsv(const QStringList &bestanden, const QList<Verwijderin
         uit.reden = f.errorString();
         return uit;
     }
-    bool schrijfFout = f.write(csvKop()) < 0;
+    bool schrijfFout = f.write(exportKop(indeling)) < 0;
     const bool heel = lezer.elkeRij([&](const QSqlQuery &o) {
         if (stop && stop->load(std::memory_order_relaxed)) {
             uit.gestopt = true;
             return false;
         }
-        if (f.write(csvRegel(o)) < 0) {
+        if (f.write(exportRegel(o, lezer.naamNu(o.value(1).toString()), indeling)) < 0) {
             schrijfFout = true;
             return false;
         }
@@ -66,10 +64,32 @@ ExportUitslag exporteerCsv(const QStringList &bestanden, const QList<Verwijderin
     return uit;
 }
 
+} // namespace
+
+ExportUitslag exporteer(const QStringList &bestanden, const QList<Verwijdering> &notities, const QString &pad,
+                        Indeling indeling, const ExportVoortgang &voortgang, const std::atomic<bool> *stop)
+{
+    const Lezer lezer(bestanden, notities);
+    return exporteerMet(lezer, pad, indeling, voortgang, stop);
+}
+
+ExportUitslag exporteer(const Opslag &opslag, const QString &pad, Indeling indeling, const ExportVoortgang &voortgang,
+                        const std::atomic<bool> *stop)
+{
+    const Lezer lezer(opslag);
+    return exporteerMet(lezer, pad, indeling, voortgang, stop);
+}
+
+ExportUitslag exporteerCsv(const QStringList &bestanden, const QList<Verwijdering> &notities, const QString &pad,
+                           const ExportVoortgang &voortgang, const std::atomic<bool> *stop)
+{
+    return exporteer(bestanden, notities, pad, Indeling::Csv, voortgang, stop);
+}
+
 ExportUitslag exporteerCsv(const Opslag &opslag, const QString &pad, const ExportVoortgang &voortgang,
                            const std::atomic<bool> *stop)
 {
-    return exporteerCsv(opslag.verslagBestanden(), leesVerwijderingen(opslag.verwijderMap()), pad, voortgang, stop);
+    return exporteer(opslag, pad, Indeling::Csv, voortgang, stop);
 }
 
 } // namespace verslag

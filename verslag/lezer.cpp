@@ -3,6 +3,8 @@
 
 #include "database.h"
 #include "eigenlijst.h"
+#include "hernoemd.h"
+#include "klasbestand.h"
 #include "logboek.h"
 #include "opslag.h"
 #include "veiligbestand.h"
@@ -14,6 +16,7 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -53,7 +56,13 @@ struct Som {
         goedMs = plus(goedMs, qBound<qint64>(0, q.value(eerste + 3).toLongLong(), g * verslag::kLangsteDuurMs));
     }
     double aandeelGoed() const { return oefeningen ? double(goed) / double(oefeningen) : 0.0; }
-    double lettersPerMinuut() const { return goedMs > 0 ? double(letters) * 60000.0 / double(goedMs) : 0.0; }
+    double lettersPerMinuut() const { return snelheid().value_or(0.0); }
+    std::optional<double> snelheid() const
+    {
+        if (goedMs <= 0)
+            return std::nullopt;
+        return double(letters) * 60000.0 / double(goedMs);
+    }
 };
 
 int alsInt(qint64 n)
@@ -79,6 +88,49 @@ std::pair<QString, QVariantList> spelerIs(const QString &speler, const QString &
         return {QStringLiteral(" AND %1 = ?").arg(kolom), {tekstWaarde(speler)}};
     return {QStringLiteral(" AND substr(%1, 1, %2) = ?").arg(kolom).arg(kLangsteNaam),
             {tekstWaarde(speler.left(kLangsteNaam))}};
+}
+
+std::pair<QString, QVariantList> spelerIn(const QStringList &namen, const QString &kolom)
+{
+    if (namen.isEmpty())
+        return {QStringLiteral(" AND 0"), {}};
+    if (namen.size() == 1)
+        return spelerIs(namen.front(), kolom);
+    // Names shorter than the cut through the index; longer ones by their cut.
+    QStringList kort;
+    QStringList delen;
+    QVariantList waarden;
+    for (const QString &naam : namen)
+        if (naam.size() < kLangsteNaam) {
+            kort << QStringLiteral("?");
+            waarden << tekstWaarde(naam);
+        }
+    if (!kort.isEmpty())
+        delen << QStringLiteral("%1 IN (%2)").arg(kolom, kort.join(QStringLiteral(", ")));
+    for (const QString &naam : namen)
+        if (naam.size() >= kLangsteNaam) {
+            delen << QStringLiteral("substr(%1, 1, %2) = ?").arg(kolom).arg(kLangsteNaam);
+            waarden << tekstWaarde(naam.left(kLangsteNaam));
+        }
+    return {QStringLiteral(" AND (") + delen.join(QStringLiteral(" OR ")) + QLatin1Char(')'), waarden};
+}
+
+QDate maandagVan(QDate dag)
+{
+    return dag.addDays(1 - dag.dayOfWeek());
+}
+
+QDateTime periodeBegin(Periode periode, QDate vandaag)
+{
+    switch (periode) {
+    case Periode::DezeWeek:
+        return maandagVan(vandaag).startOfDay();
+    case Periode::VierWeken:
+        return maandagVan(vandaag).addDays(-21).startOfDay();
+    case Periode::Alles:
+        break;
+    }
+    return {};
 }
 } // namespace verslag
 
@@ -205,6 +257,37 @@ Lezer::Lezer(const QStringList &bestanden, QList<Verwijdering> verwijderingen, L
 Lezer::Lezer(const Opslag &opslag, LeesKeuze keuze)
     : Lezer(opslag.verslagBestanden(), verslag::leesVerwijderingen(opslag.verwijderMap()), keuze)
 {
+    m_namen = std::make_shared<const klas::NaamKaart>(klas::leesHernoemingen(klas::Plaatsen::uit(opslag.bron())));
+    m_gewist = verslag::leesWissingen(verslag::gewistMappen(opslag));
+}
+
+void Lezer::zetNamen(const klas::NaamKaart &namen)
+{
+    m_namen = std::make_shared<const klas::NaamKaart>(namen);
+}
+
+void Lezer::zetGewist(QList<Wissing> gewist)
+{
+    m_gewist = std::move(gewist);
+}
+
+QString Lezer::naamNu(const QString &opgeslagen) const
+{
+    const QString naam = opgeslagen.left(verslag::kLangsteNaam);
+    return m_namen ? m_namen->naam(naam) : naam;
+}
+
+std::pair<QString, QVariantList> Lezer::wie(const QString &speler, const QString &kolom) const
+{
+    return verslag::spelerIn(m_namen ? m_namen->opgeslagenNamen(speler) : QStringList{speler}, kolom);
+}
+
+verslag::Gewist Lezer::gewistVoor(const QString &speler) const
+{
+    QStringList namen = m_namen ? m_namen->opgeslagenNamen(speler) : QStringList{speler};
+    if (!namen.contains(speler))
+        namen << speler;
+    return verslag::gewistVoor(m_gewist, namen);
 }
 
 Lezer::~Lezer() = default;
@@ -263,7 +346,10 @@ QList<Oefening> Lezer::laad(const QString &voorwaarde, const QVariantList &waard
 {
     QList<Oefening> lijst;
     overAlle(Bron::Oefeningen, verslag::oefeningLeesKolommen(), voorwaarde, waarden, QStringLiteral(" ORDER BY tijd, id"),
-             [&](const QSqlQuery &q) { lijst << verslag::leesOefening(q); });
+             [&](const QSqlQuery &q) {
+                 lijst << verslag::leesOefening(q);
+                 lijst.back().speler = naamNu(lijst.back().speler);
+             });
     std::stable_sort(lijst.begin(), lijst.end(),
                      [](const Oefening &a, const Oefening &b) { return a.tijd < b.tijd; });
     return lijst;
@@ -272,7 +358,7 @@ QList<Oefening> Lezer::laad(const QString &voorwaarde, const QVariantList &waard
 QList<Oefening> Lezer::oefeningen(const std::optional<QString> &speler) const
 {
     if (speler) {
-        const auto [voorwaarde, waarden] = verslag::spelerIs(*speler);
+        const auto [voorwaarde, waarden] = wie(*speler);
         return laad(voorwaarde, waarden);
     }
     return laad({}, {});
@@ -280,7 +366,11 @@ QList<Oefening> Lezer::oefeningen(const std::optional<QString> &speler) const
 
 bool Lezer::elkeOefening(const std::function<bool(const Oefening &)> &perRij) const
 {
-    return elkeRij([&](const QSqlQuery &q) { return perRij(verslag::leesOefening(q)); });
+    return elkeRij([&](const QSqlQuery &q) {
+        Oefening o = verslag::leesOefening(q);
+        o.speler = naamNu(o.speler);
+        return perRij(o);
+    });
 }
 
 bool Lezer::elkeRij(const std::function<bool(const QSqlQuery &)> &perRij) const
@@ -346,7 +436,7 @@ QStringList Lezer::spelers() const
 {
     QSet<QString> namen;
     overAlle(Bron::Reeksen, QStringLiteral("DISTINCT substr(speler, 1, %1)").arg(verslag::kLangsteNaam), {}, {}, {},
-             [&](const QSqlQuery &q) { namen << q.value(0).toString(); });
+             [&](const QSqlQuery &q) { namen << naamNu(q.value(0).toString()); });
     QStringList lijst(namen.begin(), namen.end());
     std::sort(lijst.begin(), lijst.end(), opTaal);
     return lijst;
@@ -357,7 +447,7 @@ QList<ReeksCijfers> Lezer::reeksen(const QString &speler) const
     QList<ReeksCijfers> lijst;
     QHash<QString, qsizetype> plaats;
     QList<Som> sommen;
-    const auto [voorwaarde, waarden] = verslag::spelerIs(speler);
+    const auto [voorwaarde, waarden] = wie(speler);
     overAlle(Bron::Reeksen,
              QStringLiteral("substr(reeks, 1, %1), substr(begin, 1, 40), substr(lijst, 1, %1), substr(computer, 1, %1),"
                             " snel, oefeningen, goed, letters, goed_ms")
@@ -378,6 +468,7 @@ QList<ReeksCijfers> Lezer::reeksen(const QString &speler) const
         lijst[i].goed = alsInt(sommen[i].goed);
         lijst[i].aandeelGoed = sommen[i].aandeelGoed();
         lijst[i].lettersPerMinuut = sommen[i].lettersPerMinuut();
+        lijst[i].snelheid = sommen[i].snelheid();
     }
     std::stable_sort(lijst.begin(), lijst.end(),
                      [](const ReeksCijfers &a, const ReeksCijfers &b) { return a.begin < b.begin; });
@@ -390,7 +481,7 @@ QList<WoordTelling> Lezer::meestGemist(const std::optional<QString> &speler, int
     QString voorwaarde = QStringLiteral(" AND oordeel <> 'goed'");
     QVariantList waarden;
     if (speler) {
-        const auto [v, w] = verslag::spelerIs(*speler);
+        const auto [v, w] = wie(*speler);
         voorwaarde += v;
         waarden = w;
     }
@@ -417,7 +508,7 @@ QList<LijstTelling> Lezer::lijsten(const std::optional<QString> &speler) const
     QString voorwaarde;
     QVariantList waarden;
     if (speler)
-        std::tie(voorwaarde, waarden) = verslag::spelerIs(*speler);
+        std::tie(voorwaarde, waarden) = wie(*speler);
     overAlle(Bron::Reeksen, QStringLiteral("substr(lijst, 1, %1), count(*), sum(oefeningen)").arg(verslag::kLangsteTekst),
              voorwaarde, waarden, QStringLiteral(" GROUP BY 1"), [&](const QSqlQuery &q) {
                  auto &t = tellingen[q.value(0).toString()];
@@ -458,14 +549,14 @@ QList<GroepsRij> Lezer::groep(QDate vandaag) const
                  const QDate dag = verslag::tijdUitTekst(q.value(1).toString()).date();
                  if (dag < vorigeMaandag || dag >= volgendeMaandag)
                      return;
-                 auto &weken = perSpeler[q.value(0).toString()];
+                 auto &weken = perSpeler[naamNu(q.value(0).toString())];
                  Week &w = dag >= maandag ? weken.first : weken.second;
                  w.som.tel(q, 2);
                  ++w.reeksen;
              });
     const auto cijfers = [](const Week &w) {
         return WeekCijfers{alsInt(w.reeksen), alsInt(w.som.oefeningen), alsInt(w.som.goed), w.som.aandeelGoed(),
-                           w.som.lettersPerMinuut()};
+                           w.som.lettersPerMinuut(), w.som.snelheid()};
     };
     QList<GroepsRij> rijen;
     for (const QString &speler : spelers()) {
@@ -475,34 +566,67 @@ QList<GroepsRij> Lezer::groep(QDate vandaag) const
     return rijen;
 }
 
-QStringList Lezer::nogTeOefenen(const QString &speler) const
+struct Lezer::Mis {
+    QString reeksBegin;
+    QString tijd;
+    QString antwoord;
+};
+
+QHash<QString, Lezer::Mis> Lezer::laatsteMissen(const QString &speler) const
 {
-    const auto [wie, wieWaarden] = verslag::spelerIs(speler);
+    const auto [naam, naamWaarden] = wie(speler);
+    const verslag::Gewist gewist = gewistVoor(speler);
     // The last miss of each word over every file: the one in the latest series,
-    // the latest in it. Stored times have one length, so text order is time order.
-    struct Mis {
-        QString reeksBegin;
-        QString tijd;
-    };
+    // the latest in it, with what was typed. Stored times have one length, so
+    // text order is time order.
     QHash<QString, Mis> laatsteMis;
-    overAlle(Bron::Oefeningen, QStringLiteral("woord, max(reeks_begin || ' ' || tijd)"),
-             QStringLiteral(" AND oordeel <> 'goed' AND length(woord) <= %1").arg(verslag::kLangsteTekst) + wie,
-             wieWaarden, QStringLiteral(" GROUP BY woord"), [&](const QSqlQuery &q) {
+    QHash<QString, QString> laatsteTijd;
+    overAlle(Bron::Oefeningen,
+             QStringLiteral("woord, max(reeks_begin || ' ' || tijd || ' ' || substr(antwoord, 1, %1)), max(tijd)")
+                 .arg(verslag::kLangsteTekst),
+             QStringLiteral(" AND oordeel <> 'goed' AND length(woord) <= %1").arg(verslag::kLangsteTekst) + naam,
+             naamWaarden, QStringLiteral(" GROUP BY woord"), [&](const QSqlQuery &q) {
                  const QString woord = q.value(0).toString();
                  // A word the game cannot play is no word to practise.
                  if (!eigenlijst::waaromGeenWoord(woord).isEmpty())
                      return;
                  const QString wanneer = q.value(1).toString();
                  const qsizetype spatie = wanneer.indexOf(QLatin1Char(' '));
-                 const Mis m{wanneer.left(spatie), wanneer.mid(spatie + 1)};
+                 const qsizetype tweede = spatie < 0 ? -1 : wanneer.indexOf(QLatin1Char(' '), spatie + 1);
+                 const Mis m{wanneer.left(spatie), tweede < 0 ? wanneer.mid(spatie + 1) : wanneer.mid(spatie + 1, tweede - spatie - 1),
+                             tweede < 0 ? QString() : wanneer.mid(tweede + 1)};
+                 QString &tijd = laatsteTijd[woord];
+                 tijd = qMax(tijd, q.value(2).toString());
                  auto it = laatsteMis.find(woord);
                  if (it == laatsteMis.end())
                      laatsteMis.insert(woord, m);
                  else if (std::pair(m.reeksBegin, m.tijd) > std::pair(it->reeksBegin, it->tijd))
                      *it = m;
              });
+    // Cleared: every miss of the word up to then, so all of them when the
+    // latest lies before it.
+    if (!gewist.leeg())
+        laatsteMis.removeIf([&](const QHash<QString, Mis>::iterator it) {
+            const QDateTime tot = gewist.tot(it.key());
+            return tot.isValid() && laatsteTijd.value(it.key()) <= verslag::tijdTekst(tot);
+        });
+    return laatsteMis;
+}
+
+QStringList Lezer::nogTeOefenen(const QString &speler) const
+{
+    QStringList woorden;
+    for (const GemistWoord &g : nogTeOefenenMetAntwoord(speler))
+        woorden << g.woord;
+    return woorden;
+}
+
+QList<GemistWoord> Lezer::nogTeOefenenMetAntwoord(const QString &speler) const
+{
+    const QHash<QString, Mis> laatsteMis = laatsteMissen(speler);
     if (laatsteMis.isEmpty())
         return {};
+    const auto [wie, wieWaarden] = this->wie(speler);
     // Per missed word, the later series in which it was typed right; a series
     // lies in one file, so the files' counts add up.
     QJsonObject gemist;
@@ -519,20 +643,25 @@ QStringList Lezer::nogTeOefenen(const QString &speler) const
                  qint64 &t = laterGoed[q.value(0).toString()];
                  t = plus(t, qMax<qint64>(0, q.value(1).toLongLong()));
              });
-    QList<std::pair<QString, QString>> nog;
+    QList<std::pair<GemistWoord, QString>> nog;
     for (auto it = laatsteMis.cbegin(); it != laatsteMis.cend(); ++it)
         if (laterGoed.value(it.key()) < 2)
-            nog << std::pair(it.key(), it->tijd);
+            nog << std::pair(GemistWoord{it.key(), it->antwoord}, it->tijd);
     std::sort(nog.begin(), nog.end(), [](const auto &a, const auto &b) {
-        return a.second != b.second ? a.second > b.second : opTaal(a.first, b.first);
+        return a.second != b.second ? a.second > b.second : opTaal(a.first.woord, b.first.woord);
     });
-    QStringList woorden;
+    QList<GemistWoord> woorden;
     for (const auto &[woord, tijd] : nog)
         woorden << woord;
     return woorden;
 }
 
 QStringList Lezer::nogTeOefenen(const QList<Oefening> &vanSpeler)
+{
+    return nogTeOefenen(vanSpeler, verslag::Gewist{});
+}
+
+QStringList Lezer::nogTeOefenen(const QList<Oefening> &vanSpeler, const verslag::Gewist &gewist)
 {
     // The last miss of each word: the one in the latest series, the latest in it.
     struct Mis {
@@ -542,6 +671,8 @@ QStringList Lezer::nogTeOefenen(const QList<Oefening> &vanSpeler)
     QHash<QString, Mis> laatsteMis;
     for (const Oefening &o : vanSpeler) {
         if (o.oordeel == Oordeel::Goed || !eigenlijst::waaromGeenWoord(o.woord).isEmpty())
+            continue;
+        if (const QDateTime tot = gewist.tot(o.woord); tot.isValid() && o.tijd <= tot)
             continue;
         auto it = laatsteMis.find(o.woord);
         if (it == laatsteMis.end())
@@ -569,4 +700,170 @@ QStringList Lezer::nogTeOefenen(const QList<Oefening> &vanSpeler)
     for (const auto &[woord, tijd] : nog)
         woorden << woord;
     return woorden;
+}
+
+struct Lezer::SpellingRij {
+    QString speler;
+    QString woord;
+    QString antwoord;
+    bool goed = false;
+    qint64 aantal = 0;
+    QString laatst; // the latest of these exercises, as stored
+};
+
+QList<Lezer::SpellingRij> Lezer::spellingRijen(const std::optional<QString> &speler, const QDateTime &vanaf,
+                                               bool metAntwoord) const
+{
+    QString voorwaarde;
+    QVariantList waarden;
+    if (speler)
+        std::tie(voorwaarde, waarden) = wie(*speler);
+    if (vanaf.isValid()) {
+        voorwaarde += QStringLiteral(" AND reeks_begin >= ?");
+        waarden << verslag::tijdTekst(vanaf);
+    }
+    // Equal rows counted by SQLite; the latest ones kept when a file holds more
+    // distinct rows than a class ever types.
+    QHash<QString, qsizetype> plaats;
+    QList<SpellingRij> rijen;
+    overAlle(Bron::Oefeningen,
+             QStringLiteral("substr(speler, 1, %1), substr(woord, 1, %2), %3, oordeel = 'goed',"
+                            " count(*), max(substr(tijd, 1, 40))")
+                 .arg(verslag::kLangsteNaam)
+                 .arg(verslag::kLangsteTekst)
+                 .arg(metAntwoord ? QStringLiteral("substr(antwoord, 1, %1)").arg(verslag::kLangsteTekst)
+                                  : QStringLiteral("''")),
+             voorwaarde, waarden,
+             // A period's rows grouped by the columns as read, not as an index
+             // lies: they come through the index on the series' start, never a
+             // walk over every row of the years. All rows are grouped as the
+             // index on (speler, woord) lies, which saves sorting them.
+             (vanaf.isValid() ? QStringLiteral(" GROUP BY 1, 2, 3, 4")
+                              : metAntwoord ? QStringLiteral(" GROUP BY speler, woord, antwoord, oordeel")
+                                            : QStringLiteral(" GROUP BY speler, woord, oordeel"))
+                 + QStringLiteral(" ORDER BY 6 DESC LIMIT %1").arg(kMeesteSpellingRijen),
+             [&](const QSqlQuery &q) {
+                 SpellingRij r{naamNu(q.value(0).toString()), q.value(1).toString(), q.value(2).toString(),
+                               q.value(3).toInt() != 0, qMax<qint64>(0, q.value(4).toLongLong()), q.value(5).toString()};
+                 const QString sleutel = QStringList{r.speler, r.woord, r.antwoord, r.goed ? QStringLiteral("1") : QString()}
+                                             .join(QChar(0x1f));
+                 const auto it = plaats.constFind(sleutel);
+                 if (it == plaats.constEnd()) {
+                     plaats.insert(sleutel, rijen.size());
+                     rijen << std::move(r);
+                     return;
+                 }
+                 SpellingRij &er = rijen[*it];
+                 er.aantal = plus(er.aantal, r.aantal);
+                 er.laatst = qMax(er.laatst, r.laatst);
+             });
+    // Oldest first, so a tally's examples are the latest.
+    std::stable_sort(rijen.begin(), rijen.end(),
+                     [](const SpellingRij &a, const SpellingRij &b) { return a.laatst < b.laatst; });
+    return rijen;
+}
+
+SpellingCijfers Lezer::spellingCijfers(const QString &speler, Periode periode, QDate vandaag) const
+{
+    spelling::Teller teller;
+    for (const SpellingRij &r : spellingRijen(speler, verslag::periodeBegin(periode, vandaag), true))
+        teller.tel(r.woord, r.antwoord, r.goed, alsInt(r.aantal));
+    return SpellingCijfers{teller.categorieen(), teller.verwarringen(), nogTeOefenenMetAntwoord(speler)};
+}
+
+GroepsSpelling Lezer::groepSpelling(Periode periode, QDate vandaag) const
+{
+    spelling::Teller klas;
+    QHash<QString, spelling::Teller> perKind;
+    for (const SpellingRij &r : spellingRijen(std::nullopt, verslag::periodeBegin(periode, vandaag), false)) {
+        // Categories only: no confusion is worked out for the class.
+        klas.tel(r.woord, QString(), r.goed, alsInt(r.aantal));
+        perKind[r.speler].tel(r.woord, QString(), r.goed, alsInt(r.aantal));
+    }
+    GroepsSpelling uit{klas.categorieen(), {}};
+    for (const QString &speler : spelers()) {
+        const auto it = perKind.constFind(speler);
+        uit.teOefenen << std::pair(speler, it == perKind.constEnd() ? std::nullopt : it->teOefenen());
+    }
+    return uit;
+}
+
+std::optional<OefenCategorie> Lezer::oefenCategorie(const QString &speler, QDate vandaag) const
+{
+    const QList<SpellingRij> rijen = spellingRijen(speler, verslag::periodeBegin(Periode::VierWeken, vandaag), false);
+    spelling::Teller teller;
+    for (const SpellingRij &r : rijen)
+        teller.tel(r.woord, QString(), r.goed, alsInt(r.aantal));
+    const std::optional<spelling::Categorie> c = teller.teOefenen();
+    if (!c)
+        return std::nullopt;
+    OefenCategorie uit{*c, 0, {}};
+    for (const spelling::CategorieTelling &t : teller.categorieen())
+        if (t.categorie == *c)
+            uit.fout = t.fout;
+    const verslag::Gewist gewist = gewistVoor(speler);
+    // Newest first: the rows come oldest first.
+    for (auto it = rijen.crbegin(); it != rijen.crend(); ++it) {
+        if (it->goed || uit.woorden.contains(it->woord) || !spelling::categorieen(it->woord).bevat(*c)
+            || !eigenlijst::waaromGeenWoord(it->woord).isEmpty())
+            continue;
+        if (const QDateTime tot = gewist.tot(it->woord); tot.isValid() && it->laatst <= verslag::tijdTekst(tot))
+            continue;
+        uit.woorden << it->woord;
+    }
+    return uit;
+}
+
+QList<SpelerTijd> Lezer::tijden(const std::optional<QString> &speler, Periode periode, QDate vandaag) const
+{
+    QString voorwaarde;
+    QVariantList waarden;
+    if (speler)
+        std::tie(voorwaarde, waarden) = wie(*speler);
+    if (const QDateTime vanaf = verslag::periodeBegin(periode, vandaag); vanaf.isValid()) {
+        voorwaarde += QStringLiteral(" AND reeks_begin >= ?");
+        waarden << verslag::tijdTekst(vanaf);
+    }
+    QHash<QString, QMap<QDate, WeekTijd>> perSpeler;
+    // One child's rows, or all rows, grouped as the index (speler, reeks_begin)
+    // lies; the class's in a period by the columns as read, so they come
+    // through the index on the series' start, not a walk over every row.
+    overAlle(Bron::Oefeningen,
+             QStringLiteral("substr(speler, 1, %1), substr(reeks_begin, 1, 40), count(DISTINCT reeks),"
+                            " sum(min(max(duur_ms, 0), %2))")
+                 .arg(verslag::kLangsteNaam)
+                 .arg(kLangsteOefentijdMs),
+             voorwaarde, waarden,
+             speler || periode == Periode::Alles ? QStringLiteral(" GROUP BY speler, reeks_begin") : QStringLiteral(" GROUP BY 1, 2"),
+             [&](const QSqlQuery &q) {
+                 const QDateTime begin = verslag::tijdUitTekst(q.value(1).toString());
+                 if (!begin.isValid())
+                     return;
+                 const QDate maandag = verslag::maandagVan(begin.date());
+                 WeekTijd &w = perSpeler[naamNu(q.value(0).toString())][maandag];
+                 w.maandag = maandag;
+                 // A series lies in one file, so the files' counts add up.
+                 w.reeksen = alsInt(plus(w.reeksen, qMax<qint64>(0, q.value(2).toLongLong())));
+                 w.ms = plus(w.ms, qMax<qint64>(0, q.value(3).toLongLong()));
+             });
+    QList<SpelerTijd> uit;
+    const QStringList namen = speler ? QStringList{*speler} : spelers();
+    for (const QString &naam : namen) {
+        const auto weken = perSpeler.value(naam);
+        uit << SpelerTijd{naam, QList<WeekTijd>(weken.cbegin(), weken.cend())};
+    }
+    return uit;
+}
+
+QList<WeekTijd> Lezer::tijdGeoefend(const QString &speler, Periode periode, QDate vandaag) const
+{
+    QList<SpelerTijd> een = tijden(speler, periode, vandaag);
+    if (een.isEmpty())
+        return {};
+    return een.front().weken;
+}
+
+QList<SpelerTijd> Lezer::groepTijd(Periode periode, QDate vandaag) const
+{
+    return tijden(std::nullopt, periode, vandaag);
 }

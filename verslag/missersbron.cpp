@@ -13,12 +13,12 @@
 namespace verslag {
 
 struct MissersBron::Binnen {
-    Lees lees;
+    LeesStand lees;
     std::mutex m;
     std::condition_variable werk;
     QString speler;
-    std::optional<QString> gelezenVoor; // whose words `woorden` are
-    QStringList woorden;
+    std::optional<QString> gelezenVoor; // whose words `stand` holds
+    Stand stand;
     bool gevraagd = false;
     bool gevolgd = false; // a player was asked for
     bool stoppen = false;
@@ -37,13 +37,13 @@ struct MissersBron::Binnen {
             gevraagd = false;
             const QString wie = speler;
             l.unlock();
-            const QStringList nieuw = lees(wie);
+            const Stand nieuw = lees(wie);
             l.lock();
             if (stoppen)
                 return;
-            const bool anders = gelezenVoor != wie || woorden != nieuw;
+            const bool anders = gelezenVoor != wie || stand != nieuw;
             gelezenVoor = wie;
-            woorden = nieuw;
+            stand = nieuw;
             if (anders && bijgewerkt) {
                 const auto melden = bijgewerkt;
                 l.unlock();
@@ -52,9 +52,29 @@ struct MissersBron::Binnen {
             }
         }
     }
+
+    // Asks for the player's read, and whether what is kept is theirs.
+    bool vraag(const QString &wie)
+    {
+        gevolgd = true;
+        if (wie != speler || !gelezenVoor) {
+            const bool nieuw = wie != speler;
+            speler = wie;
+            if (nieuw || !gevraagd) {
+                gevraagd = true;
+                werk.notify_one();
+            }
+        }
+        return gelezenVoor == wie;
+    }
 };
 
 MissersBron::MissersBron(Lees lees)
+    : MissersBron(LeesStand([lees = std::move(lees)](const QString &speler) { return Stand{lees(speler), {}}; }))
+{
+}
+
+MissersBron::MissersBron(LeesStand lees)
     : d(std::make_unique<Binnen>())
 {
     d->lees = std::move(lees);
@@ -71,13 +91,13 @@ MissersBron::MissersBron(const Opslag &opslag)
         {
             const std::lock_guard l(b->m);
             if (b->stoppen)
-                return QStringList();
+                return Stand();
             b->lopend = &lezer;
         }
-        const QStringList woorden = lezer.nogTeOefenen(speler);
+        Stand stand{lezer.nogTeOefenen(speler), lezer.oefenCategorie(speler, QDate::currentDate())};
         const std::lock_guard l(b->m);
         b->lopend = nullptr;
-        return woorden;
+        return stand;
     };
     d->draad = std::thread([b = d.get()] { b->lus(); });
 }
@@ -98,16 +118,13 @@ MissersBron::~MissersBron()
 QStringList MissersBron::woorden(const QString &speler)
 {
     const std::lock_guard l(d->m);
-    d->gevolgd = true;
-    if (speler != d->speler || !d->gelezenVoor) {
-        const bool nieuw = speler != d->speler;
-        d->speler = speler;
-        if (nieuw || !d->gevraagd) {
-            d->gevraagd = true;
-            d->werk.notify_one();
-        }
-    }
-    return d->gelezenVoor == speler ? d->woorden : QStringList();
+    return d->vraag(speler) ? d->stand.woorden : QStringList();
+}
+
+std::optional<OefenCategorie> MissersBron::oefenCategorie(const QString &speler)
+{
+    const std::lock_guard l(d->m);
+    return d->vraag(speler) ? d->stand.categorie : std::nullopt;
 }
 
 void MissersBron::vernieuw()

@@ -46,6 +46,8 @@ struct Stop {
     verslag::Verbinding *controle = nullptr;
     // Told of the removal notes once they are applied to the database.
     std::function<void(const QList<Verwijdering> &)> notities;
+    // Called once the database is first open.
+    std::function<void()> geopend;
 };
 
 // Network and user-space file systems: no write-ahead log there, its shared
@@ -446,6 +448,16 @@ private:
             neemOver();
         if (!pasVerwijderingenToe(&reden))
             return mislukt(reden);
+        if (!m_geopendGemeld) {
+            m_geopendGemeld = true;
+            std::function<void()> verder;
+            {
+                const std::lock_guard l(m_stop.m);
+                verder = m_stop.geopend;
+            }
+            if (verder)
+                verder();
+        }
 
         m_invoegen = QSqlQuery(m_v->db());
         m_terug = QSqlQuery(m_v->db());
@@ -577,6 +589,7 @@ private:
     QString m_overnemen;
     bool m_gecontroleerd = false;
     bool m_toegepast = false;
+    bool m_geopendGemeld = false;
     bool m_nieuwer = false;
     bool m_gewaarschuwd = false;
 };
@@ -713,6 +726,12 @@ void Schrijver::naVerwijderingen(std::function<void(const QList<Verwijdering> &)
 {
     const std::lock_guard l(d->stop.m);
     d->stop.notities = std::move(verder);
+}
+
+void Schrijver::naOpenen(std::function<void()> verder)
+{
+    const std::lock_guard l(d->stop.m);
+    d->stop.geopend = std::move(verder);
 }
 
 void Schrijver::naVastleggen(std::function<void()> gedaan)

@@ -98,6 +98,11 @@ public:
     // tens as well, off the game's thread).
     void naVerwijderingen(std::function<void(const QList<Verwijdering> &)> verder);
 
+    // Called on the writer's thread once, when the database is first open
+    // (its removal notes applied): for what the game's start does where
+    // nobody waits for it (renames in the top tens).
+    void naOpenen(std::function<void()> verder);
+
     // A new series id for "Starten".
     static QString nieuweReeks();
 

@@ -2,6 +2,8 @@
 #include "verwijderen.h"
 
 #include "database.h"
+#include "hernoemd.h"
+#include "klasbestand.h"
 #include "logboek.h"
 #include "opslag.h"
 #include "bewaren.h"
@@ -243,27 +245,34 @@ void verwijderUitTopTien(const QList<Verwijdering> &notities, const QStringList 
 bool verwijderSpeler(const Opslag &opslag, const QString &speler, const QDateTime &nu, QString *reden)
 {
     QStringList redenen;
-    // The note first: this computer's own files then keep it as applied, so
-    // their game does not apply it again to what the child plays next, even
-    // when this clock is ahead.
-    QString notitie;
-    if (!opslag.verwijderMap().isEmpty()) {
-        QString r;
-        if (!opslag.klasGebruikt())
-            redenen << QStringLiteral("the class folder %1 cannot be used (%2), so the records of other computers"
-                                      " stay")
-                           .arg(opslag.bron().klasMap, opslag.klasProbleem());
-        else if (!schrijfVerwijdering(opslag.verwijderMap(), speler, nu, &r, &notitie))
-            redenen << r;
+    // A renamed or merged child is every name it was recorded under.
+    QStringList namen = klas::NaamKaart(klas::leesHernoemingen(klas::Plaatsen::uit(opslag.bron()))).opgeslagenNamen(speler);
+    if (!namen.contains(speler))
+        namen.prepend(speler);
+    for (const QString &naam : namen) {
+        // The note first: this computer's own files then keep it as applied, so
+        // their game does not apply it again to what the child plays next, even
+        // when this clock is ahead.
+        QString notitie;
+        if (!opslag.verwijderMap().isEmpty()) {
+            QString r;
+            if (!opslag.klasGebruikt())
+                redenen << QStringLiteral("the class folder %1 cannot be used (%2), so the records of other computers"
+                                          " stay")
+                               .arg(opslag.bron().klasMap, opslag.klasProbleem());
+            else if (!schrijfVerwijdering(opslag.verwijderMap(), naam, nu, &r, &notitie))
+                redenen << r;
+        }
+        QStringList bestanden{opslag.eigenVerslagBestand()};
+        if (opslag.klasGebruikt())
+            bestanden << opslag.verslagBestand();
+        for (const QString &bestand : bestanden) {
+            QString r;
+            if (!verwijderUitBestand(bestand, naam, nu, &r, notitie))
+                redenen << QStringLiteral("%1: %2").arg(bestand, r);
+        }
     }
-    QStringList bestanden{opslag.eigenVerslagBestand()};
-    if (opslag.klasGebruikt())
-        bestanden << opslag.verslagBestand();
-    for (const QString &bestand : bestanden) {
-        QString r;
-        if (!verwijderUitBestand(bestand, speler, nu, &r, notitie))
-            redenen << QStringLiteral("%1: %2").arg(bestand, r);
-    }
+    redenen.removeDuplicates();
     if (reden)
         *reden = redenen.join(QStringLiteral("; "));
     return redenen.isEmpty();

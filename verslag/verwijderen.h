@@ -96,7 +96,8 @@ void verwijderUitTopTien(const QList<Verwijdering> &notities, const QStringList 
                          const HaalWeg &haalWeg);
 
 // What the grown-up's window does: delete from this computer's own databases
-// and, with a class folder, leave the note for the others. False with the
+// and, with a class folder, leave the note for the others; for a renamed or
+// merged child, under every name it was recorded with. False with the
 // reasons when some part could not be done (the rest is still done).
 bool verwijderSpeler(const Opslag &opslag, const QString &speler, const QDateTime &nu, QString *reden);
 

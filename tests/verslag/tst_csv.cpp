@@ -2,11 +2,15 @@
 // The export for a spreadsheet: exercises written as CSV come back the same,
 // whatever a name, word or answer holds; a cell a spreadsheet would run as a
 // formula is written as text; and the reader takes nothing that is not such a
-// file.
+// file. The export adds each exercise's spelling, and writes a Dutch sheet
+// (";", a decimal comma, date and time apart) by the same stream.
 
 #include "csv.h"
 #include "export.h"
+#include "hernoemd.h"
+#include "klasbestand.h"
 #include "lezer.h"
+#include "opslag.h"
 #include "schrijver.h"
 #include "verslaghulp.h"
 
@@ -53,6 +57,11 @@ private slots:
     void exportStroomtNaarHetBestand();
     void exportStoptOpVerzoek();
     void opmaak();
+    void deSpellingVanElkeOefening_data();
+    void deSpellingVanElkeOefening();
+    void hetNederlandseBlad();
+    void nederlandsGestroomdAlsUitDeLijst();
+    void eenHernoemdKindInDeExport();
     void watGeenExportIsWordtGeweigerd_data();
     void watGeenExportIsWordtGeweigerd();
 };
@@ -127,7 +136,12 @@ void tst_Csv::exportStroomtNaarHetBestand()
     werker.join();
     QVERIFY2(uitslag.gelukt, qPrintable(uitslag.reden));
     QCOMPARE(uitslag.oefeningen, 5000);
-    QCOMPARE(hulp::bytes(uit), verslag::naarCsv(Lezer(paden).oefeningen()));
+    const QByteArray bytes = hulp::bytes(uit);
+    QCOMPARE(bytes, verslag::naarExport(Lezer(paden).oefeningen(), verslag::Indeling::Csv));
+    // It reads back as any export does, its spelling columns left out.
+    const auto terug = verslag::uitCsv(bytes);
+    QVERIFY(terug);
+    QCOMPARE(*terug, Lezer(paden).oefeningen());
     QVERIFY(stappen.size() >= 3);
     QVERIFY(stappen.first() == std::make_pair(qint64(0), qint64(5000)));
     QVERIFY(stappen.last() == std::make_pair(qint64(5000), qint64(5000)));
@@ -185,6 +199,109 @@ void tst_Csv::opmaak()
                              "tijd,speler,lijst,woord,antwoord,oordeel,duur_ms,toetsen,snel,reeks,reeks_begin,computer\r\n"
                              "2024-03-04T10:15:02.345+01:00,\"de Vries, Jan\",7 letters,bloemen,,te laat,10400,7,nee,"
                              "r1,2024-03-04T10:15:00.000+01:00,pc-a\r\n"));
+}
+
+void tst_Csv::deSpellingVanElkeOefening_data()
+{
+    QTest::addColumn<QString>("woord");
+    QTest::addColumn<QString>("antwoord");
+    QTest::addColumn<Oordeel>("oordeel");
+    QTest::addColumn<QString>("categorie");
+    QTest::addColumn<QString>("verwarring");
+    QTest::newRow("wrong") << "fijn" << "fein" << Oordeel::Fout << "ei-ij" << "ei-voor-ij";
+    QTest::newRow("two confusions") << "lelijk" << "lelluk" << Oordeel::Fout << "lijk klankgroep-lang"
+                                    << "twee-voor-een luk-voor-lijk";
+    QTest::newRow("right") << "tijd" << "tijd" << Oordeel::Goed << "ei-ij langermaak" << "";
+    QTest::newRow("fallen through") << "hond" << "" << Oordeel::TeLaat << "langermaak" << "";
+    QTest::newRow("nothing typed") << "hond" << "" << Oordeel::Fout << "langermaak" << "leeg";
+    QTest::newRow("no category") << "kat" << "kad" << Oordeel::Fout << "" << "d-voor-t";
+}
+
+void tst_Csv::deSpellingVanElkeOefening()
+{
+    QFETCH(QString, woord);
+    QFETCH(Oordeel, oordeel);
+    QFETCH(QString, antwoord);
+    Oefening o = hulp::oefening(QStringLiteral("Sara"), woord, oordeel, hulp::lokaal(2024, 3, 4, 10, 15), QStringLiteral("r1"),
+                                hulp::lokaal(2024, 3, 4, 10, 14));
+    o.antwoord = antwoord;
+    for (const verslag::Indeling indeling : {verslag::Indeling::Csv, verslag::Indeling::Nederlands}) {
+        const auto rijen = indeling == verslag::Indeling::Csv
+            ? verslag::csvVelden(verslag::naarExport({o}, indeling))
+            : verslag::csvVelden(verslag::naarExport({o}, indeling).replace(',', '.').replace(';', ','));
+        QVERIFY(rijen);
+        QCOMPARE(rijen->size(), 2);
+        QCOMPARE(rijen->at(0).mid(rijen->at(0).size() - 2), (QStringList{"categorie", "verwarring"}));
+        QCOMPARE(rijen->at(1).size(), rijen->at(0).size());
+        QTEST(rijen->at(1).at(rijen->at(1).size() - 2), "categorie");
+        QTEST(rijen->at(1).back(), "verwarring");
+    }
+}
+
+void tst_Csv::hetNederlandseBlad()
+{
+    Oefening o = hulp::oefening(QStringLiteral("de Vries; Jan \"JJ\""), QStringLiteral("bloemen"), Oordeel::Fout,
+                                hulp::lokaal(2024, 3, 4, 10, 15, 2, 345), QStringLiteral("r1"),
+                                hulp::lokaal(2024, 3, 4, 10, 15, 0), 4521);
+    o.antwoord = QStringLiteral("=bloemen");
+    o.computer = QStringLiteral("pc-a");
+    Oefening zomer = o;
+    zomer.speler = QStringLiteral("Anna");
+    zomer.oordeel = Oordeel::Goed;
+    zomer.antwoord = o.woord;
+    zomer.tijd = hulp::lokaal(2024, 3, 31, 3, 0, 0, 7); // summer time
+    zomer.duurMs = 60000;
+    QCOMPARE(verslag::naarExport({o, zomer}, verslag::Indeling::Nederlands),
+             QByteArray("\xEF\xBB\xBF"
+                        "datum;tijd;speler;lijst;woord;antwoord;oordeel;duur (s);toetsen;snel;reeks;begin reeks (datum);"
+                        "begin reeks (tijd);computer;categorie;verwarring\r\n"
+                        "2024-03-04;10:15:02;\"de Vries; Jan \"\"JJ\"\"\";7 letters;bloemen;'=bloemen;fout;4,521;8;nee;r1;"
+                        "2024-03-04;10:15:00;pc-a;;letter-erbij\r\n"
+                        "2024-03-31;03:00:00;Anna;7 letters;bloemen;bloemen;goed;60,000;8;nee;r1;2024-03-04;10:15:00;pc-a;"
+                        ";\r\n"));
+}
+
+void tst_Csv::nederlandsGestroomdAlsUitDeLijst()
+{
+    QTemporaryDir map;
+    const QStringList paden = tweeComputers(map, 1500);
+    QCOMPARE(paden.size(), 2);
+    const QString uit = map.filePath(QStringLiteral("export.csv"));
+    const verslag::ExportUitslag uitslag = verslag::exporteer(paden, {}, uit, verslag::Indeling::Nederlands);
+    QVERIFY2(uitslag.gelukt, qPrintable(uitslag.reden));
+    QCOMPARE(uitslag.oefeningen, 3000);
+    QCOMPARE(hulp::bytes(uit), verslag::naarExport(Lezer(paden).oefeningen(), verslag::Indeling::Nederlands));
+}
+
+void tst_Csv::eenHernoemdKindInDeExport()
+{
+    QTemporaryDir map;
+    const Opslag opslag({map.filePath(QStringLiteral("eigen")), {}, {}, QStringLiteral("pc-a")});
+    {
+        Schrijver s(opslag);
+        const QDateTime begin = hulp::lokaal(2024, 3, 4, 10, 0);
+        s.schrijf(hulp::oefening(QStringLiteral("Sarra"), QStringLiteral("boom"), Oordeel::Goed, begin.addSecs(5),
+                                 QStringLiteral("r1"), begin));
+        s.schrijf(hulp::oefening(QStringLiteral("Bram"), QStringLiteral("boom"), Oordeel::Goed, begin.addSecs(9),
+                                 QStringLiteral("r2"), begin));
+        QVERIFY(s.wachtTotKlaar());
+    }
+    QString reden;
+    QVERIFY(klas::hernoem(klas::Plaatsen::uit(opslag.bron()), QStringLiteral("Sarra"), QStringLiteral("Sara"),
+                          QDateTime::currentDateTimeUtc(), &reden));
+    const QString uit = map.filePath(QStringLiteral("export.csv"));
+    // The Dutch sheet unless asked otherwise.
+    QVERIFY(verslag::exporteer(opslag, uit).gelukt);
+    const auto rijen = verslag::csvVelden(hulp::bytes(uit).replace(',', '.').replace(';', ','));
+    QVERIFY(rijen);
+    QCOMPARE(rijen->size(), 3);
+    QCOMPARE(rijen->at(0).at(0), QStringLiteral("datum"));
+    QCOMPARE(rijen->at(1).at(2), QStringLiteral("Sara"));
+    QCOMPARE(rijen->at(2).at(2), QStringLiteral("Bram"));
+    QVERIFY(verslag::exporteerCsv(opslag, uit).gelukt);
+    const auto terug = verslag::uitCsv(hulp::bytes(uit));
+    QVERIFY(terug);
+    QCOMPARE(terug->at(0).speler, QStringLiteral("Sara"));
 }
 
 void tst_Csv::watGeenExportIsWordtGeweigerd_data()

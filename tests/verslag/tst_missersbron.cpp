@@ -23,6 +23,7 @@ class tst_MissersBron : public QObject {
 private slots:
     void antwoordtTerwijlHetLezenVastZit();
     void volgtWatVastgelegdWordt();
+    void deCategorieOmTeOefenen();
 };
 
 void tst_MissersBron::antwoordtTerwijlHetLezenVastZit()
@@ -72,6 +73,36 @@ void tst_MissersBron::volgtWatVastgelegdWordt()
                              QStringLiteral("r1"), begin));
     QVERIFY(s.wachtTotKlaar());
     QTRY_COMPARE(bron.woorden(QStringLiteral("Anna")), QStringList{QStringLiteral("konijn")});
+}
+
+void tst_MissersBron::deCategorieOmTeOefenen()
+{
+    QTemporaryDir map;
+    const Opslag opslag({map.filePath(QStringLiteral("eigen")), {}, {}, QStringLiteral("pc-a")});
+    verslag::MissersBron bron(opslag);
+    Schrijver s(opslag);
+    s.naVastleggen([&] { bron.vernieuw(); });
+    QTRY_COMPARE(bron.woorden(QStringLiteral("Sara")), QStringList());
+    QCOMPARE(bron.oefenCategorie(QStringLiteral("Sara")), std::nullopt);
+    const QDateTime begin = QDateTime::currentDateTime().addSecs(-60);
+    int n = 0;
+    for (const auto &[woord, antwoord] : {std::pair("fijn", "fein"), {"trein", "trijn"}, {"boom", "bom"}}) {
+        Oefening o = hulp::oefening(QStringLiteral("Sara"), woord, Oordeel::Fout, begin.addSecs(++n), QStringLiteral("r1"), begin);
+        o.antwoord = antwoord;
+        s.schrijf(o);
+    }
+    QVERIFY(s.wachtTotKlaar());
+    // Two ei/ij words wrong: not yet a category to practise.
+    QTRY_COMPARE(bron.woorden(QStringLiteral("Sara")).size(), 3);
+    QCOMPARE(bron.oefenCategorie(QStringLiteral("Sara")), std::nullopt);
+    Oefening o = hulp::oefening(QStringLiteral("Sara"), QStringLiteral("klein"), Oordeel::Fout, begin.addSecs(10),
+                                QStringLiteral("r1"), begin);
+    o.antwoord = QStringLiteral("klijn");
+    s.schrijf(o);
+    QVERIFY(s.wachtTotKlaar());
+    QTRY_COMPARE(bron.oefenCategorie(QStringLiteral("Sara")),
+                 (OefenCategorie{spelling::Categorie::EiIj, 3, {"klein", "trein", "fijn"}}));
+    QCOMPARE(bron.woorden(QStringLiteral("Sara")).front(), QStringLiteral("klein"));
 }
 
 QTEST_GUILESS_MAIN(tst_MissersBron)

@@ -5,6 +5,9 @@
 // at once, and each computer's game deletes them from its own file when it next
 // opens it; what the child played after the removal stays.
 
+#include "hernoemd.h"
+#include "hernoemen.h"
+#include "klasbestand.h"
 #include "lezer.h"
 #include "logvanger.h"
 #include "opslag.h"
@@ -56,6 +59,8 @@ private slots:
     void onbereikbareKlasMapZegtWatNietGelukte();
     void uitDeTopTienBijDeVolgendeStart();
     void notitieVooruitWistLaterWerkNooit();
+    void eenSamengevoegdKindHelemaalWeg();
+    void hernoemdInDeTopTien();
 };
 
 void tst_Verwijderen::opDezeComputerWeg()
@@ -265,6 +270,83 @@ void tst_Verwijderen::notitieVooruitWistLaterWerkNooit()
         QCOMPARE(Lezer(pcA).oefeningen(kAnna).size(), 4);
         QCOMPARE(Lezer(pcB).oefeningen(kAnna).size(), 4);
     }
+}
+
+void tst_Verwijderen::eenSamengevoegdKindHelemaalWeg()
+{
+    // "Anna" typed as "Anaa" on another computer, merged; removing Anna takes
+    // both, here and (by a note for each name) on the other computer.
+    QTemporaryDir map;
+    const QString klas = map.filePath(QStringLiteral("klas"));
+    QVERIFY(QDir().mkpath(klas));
+    const Opslag pcA({map.filePath(QStringLiteral("eigen-a")), {}, klas, QStringLiteral("pc-a")});
+    const Opslag pcB({map.filePath(QStringLiteral("eigen-b")), {}, klas, QStringLiteral("pc-b")});
+    const QDateTime vroeger = QDateTime::currentDateTime().addSecs(-7200);
+    {
+        Schrijver a(pcA);
+        Schrijver b(pcB);
+        speel(a, kAnna, vroeger, 4);
+        speel(b, QStringLiteral("Anaa"), vroeger.addSecs(60), 4);
+        speel(b, kBram, vroeger.addSecs(120), 2);
+        QVERIFY(a.wachtTotKlaar());
+        QVERIFY(b.wachtTotKlaar());
+    }
+    QString reden;
+    QVERIFY(klas::hernoem(klas::Plaatsen::uit(pcA.bron()), QStringLiteral("Anaa"), kAnna, vroeger.addSecs(600), &reden));
+    QCOMPARE(Lezer(pcA).spelers(), (QStringList{kAnna, kBram}));
+    QVERIFY2(verslag::verwijderSpeler(pcA, kAnna, QDateTime::currentDateTime(), &reden), qPrintable(reden));
+    QCOMPARE(QDir(klas + QStringLiteral("/verwijderd")).entryList(QDir::Files).size(), 2);
+    QCOMPARE(Lezer(pcA).spelers(), QStringList{kBram});
+    QCOMPARE(Lezer(pcB).oefeningen().size(), 2);
+}
+
+void tst_Verwijderen::hernoemdInDeTopTien()
+{
+    QTemporaryDir map;
+    const Opslag opslag({map.filePath(QStringLiteral("eigen")), {}, {}, QStringLiteral("pc-a")});
+    const QString scores = map.filePath(QStringLiteral("data/scores1.dat"));
+    const QString eigenLijst = map.filePath(QStringLiteral("data/scores-week_203.dat"));
+    const QString gedaan = map.filePath(QStringLiteral("data/hernoemd-toptien.txt"));
+    ScoreTabel tabel{};
+    scores::voegScoreIn(tabel, QStringLiteral("Sarra"), 50, 2);
+    scores::voegScoreIn(tabel, kBram, 40, 2);
+    scores::voegScoreIn(tabel, QStringLiteral("Jan \"JJ\""), 30, 1);
+    QVERIFY(QDir().mkpath(map.filePath(QStringLiteral("data"))));
+    QVERIFY(scores::schrijfScoresBestand(scores, tabel));
+    QVERIFY(scores::schrijfScoresBestand(eigenLijst, tabel));
+    const klas::Plaatsen plaatsen = klas::Plaatsen::uit(opslag.bron());
+    const QDateTime nu = QDateTime::currentDateTimeUtc();
+    QString reden;
+    // Renamed twice over, and a name with a quote (kept as an apostrophe).
+    QVERIFY(klas::hernoem(plaatsen, QStringLiteral("Sarra"), QStringLiteral("Sara"), nu.addSecs(-60), &reden));
+    QVERIFY(klas::hernoem(plaatsen, QStringLiteral("Sara"), QStringLiteral("Sara de Vries"), nu.addSecs(-30), &reden));
+    QVERIFY(klas::hernoem(plaatsen, QStringLiteral("Jan \"JJ\""), QStringLiteral("Jan Smit"), nu.addSecs(-20), &reden));
+
+    const auto start = [&] {
+        Schrijver s(opslag);
+        s.naOpenen([&] { verslag::hernoemInTopTien(opslag, scores::topTienBestanden(scores), gedaan, &scores::hernoem); });
+        speel(s, kBram, QDateTime::currentDateTime(), 1);
+        return s.wachtTotKlaar();
+    };
+    const auto namen = [](const QString &pad) {
+        ScoreTabel t;
+        scores::leesScoresBestand(pad, t);
+        QStringList uit;
+        for (const ScoreRij &r : t)
+            uit << r.Naam;
+        return uit.mid(0, 3);
+    };
+    QVERIFY(start());
+    const QStringList nieuw{QStringLiteral("Sara de Vries"), kBram, QStringLiteral("Jan Smit")};
+    QCOMPARE(namen(scores), nieuw);
+    QCOMPARE(namen(eigenLijst), nieuw);
+    // Each rename once: a "Sarra" who wins a place after it keeps her name.
+    ScoreTabel later;
+    scores::leesScoresBestand(scores, later);
+    scores::voegScoreIn(later, QStringLiteral("Sarra"), 60, 3);
+    QVERIFY(scores::schrijfScoresBestand(scores, later));
+    QVERIFY(start());
+    QCOMPARE(namen(scores).first(), QStringLiteral("Sarra"));
 }
 
 QTEST_GUILESS_MAIN(tst_Verwijderen)
