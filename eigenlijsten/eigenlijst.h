@@ -5,10 +5,10 @@
 //
 // A line is read as the game's word lists are (UTF-8 with or without a
 // byte-order mark, else Windows-1252; CR LF or LF), spaces at its ends dropped,
-// blank lines skipped, a word that comes twice counted once. A word is 1 to 12
-// characters (the answer box takes 12) of Latin letters with their accents,
-// digits, space, hyphen, apostrophe and full stop: what a child can type. Any
-// other line is left out, and the grown-up learns why, in Dutch.
+// blank lines skipped, a word that comes twice counted once. A word is 1 to 20
+// characters (a groep-7 list has words of 15 and more) of Latin letters with
+// their accents, digits, space, hyphen, apostrophe and full stop: what a child
+// can type. Any other line is left out, and the grown-up learns why, in Dutch.
 //
 // The game and the grown-up's window use the same checks, so a list plays
 // exactly as the window shows it.
@@ -20,8 +20,9 @@
 
 namespace eigenlijst {
 
-// The answer box takes twelve characters.
-inline constexpr int MaxTekens = 12;
+// The longest word of an own list. The game's answer box and falling word take
+// a word's length (the length lists keep their twelve).
+inline constexpr int MaxTekens = 20;
 // A teacher's list holds tens of words; of a larger file only the first lines
 // and bytes are read (the rest is ignored, and the grown-up told).
 inline constexpr int MaxRegels = 1000;
@@ -45,8 +46,8 @@ struct Inhoud {
 };
 
 // Why this line (spaces at its ends already dropped) cannot be a word; empty
-// when it can. In Dutch, for the grown-up: "te lang: 14 tekens, het
-// antwoordvak neemt er 12".
+// when it can. In Dutch, for the grown-up: "te lang: 22 tekens, het
+// antwoordvak neemt er 20".
 QString waaromGeenWoord(const QString &regel);
 
 // The checks over a whole text: the window's text box, or a file read.

@@ -36,6 +36,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -416,12 +417,23 @@ void frmTuimel::NieuweOefening()
             return;
         Woord = lijst.KiesWoord(m_omg.toeval);
     }
-    for (int k = 0; k < 12; ++k)
-        txtLetter[std::size_t(k)] = k < Woord.size() ? QString(Woord.at(k)) : QString();
+    // A length list's word shows its first twelve letters and the answer box
+    // takes twelve; an own list's word is shown and typed whole.
+    const qsizetype letters = EigenKeuze ? std::max<qsizetype>(12, Woord.size()) : 12;
+    txtLetter.assign(std::size_t(letters), QString());
+    for (qsizetype k = 0; k < letters && k < Woord.size(); ++k)
+        txtLetter[std::size_t(k)] = QString(Woord.at(k));
+    txtAntwoord->setMaxLength(int(letters));
 
     woordBoven = 0;
-    zetWoordPlaats();
     zetTekst(lblWoord, woordRegel());
+    if (EigenKeuze) {
+        // A long word keeps inside the field: its width in twips, with a pixel
+        // to spare for the rounding of its place.
+        const double breedte = std::ceil((lblWoord->width() + 1) * 15.0 / m_schaal.factor());
+        woordLinks = val::startLinks(StartKolom, breedte);
+    }
+    zetWoordPlaats();
     lblWoord->show();
     startBeen(1, m_tikInterval);
     startValKlok();
@@ -583,9 +595,9 @@ void frmTuimel::txtAntwoord_KeyPress(const QString &toets)
         return;
     txtToets = toets;
     ++Toetsen;
-    for (int k = 1; k <= 12; ++k) {
-        if (txtToets == txtLetter[std::size_t(k - 1)] && Toetsen == k)
-            txtLetter[std::size_t(k - 1)] = QStringLiteral("-");
+    for (std::size_t k = 1; k <= txtLetter.size(); ++k) {
+        if (txtToets == txtLetter[k - 1] && std::size_t(Toetsen) == k)
+            txtLetter[k - 1] = QStringLiteral("-");
     }
     zetTekst(lblWoord, woordRegel());
 }

@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -120,8 +121,9 @@ public:
     double woordLinks = 5520;
     double woordBoven = 840;
 
-    // Hidden controls that serve as variables.
-    std::array<QString, 12> txtLetter;
+    // Hidden controls that serve as variables. Twelve letter boxes, and as many
+    // more as a longer word of an own list needs.
+    std::vector<QString> txtLetter = std::vector<QString>(12);
     QString txtToets;
     // Niveau() as text; shown nowhere, and the top ten takes the number itself.
     QString txtNiveau = QStringLiteral("1");

@@ -46,8 +46,8 @@ private slots:
 
         QTest::newRow("words only") << QStringLiteral("fiets\nAmsterdam\ncaf\u00e9\n") << QList<Regelmerk>{} << 3;
         QTest::newRow("too long, on its own line")
-            << QStringLiteral("fiets\nverjaardagsfeest\nboom")
-            << QList<Regelmerk>{{1, QStringLiteral("te lang: 16 tekens, het antwoordvak neemt er 12")}} << 2;
+            << QStringLiteral("fiets\nkinderverjaardagsfeest\nboom")
+            << QList<Regelmerk>{{1, QStringLiteral("te lang: 22 tekens, het antwoordvak neemt er 20")}} << 2;
         QTest::newRow("a tab, a double, blank lines between")
             << QStringLiteral("boom\n\n  \nkat\thond\nboom\n")
             << QList<Regelmerk>{{3, QStringLiteral("niet te typen: tab")},
@@ -100,7 +100,7 @@ private slots:
         QVERIFY(n.afgekapt);
         QCOMPARE(n.merken.size(), 700);
         const int eersteNiet = eigenlijst::MaxBytes / 100; // 100 bytes a line with its LF
-        QCOMPARE(n.merken[eersteNiet - 1].reden, QStringLiteral("te lang: 99 tekens, het antwoordvak neemt er 12"));
+        QCOMPARE(n.merken[eersteNiet - 1].reden, QStringLiteral("te lang: 99 tekens, het antwoordvak neemt er 20"));
         QCOMPARE(n.merken[eersteNiet + 1].reden, QStringLiteral("niet gelezen: het spel leest de eerste 64 KB"));
     }
 
@@ -110,9 +110,9 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::newRow("one word") << QStringLiteral("boom") << QStringLiteral("1 woord wordt gespeeld");
         QTest::newRow("words and lines left out")
-            << QStringLiteral("boom\nkat\nboom\nverjaardagsfeest")
+            << QStringLiteral("boom\nkat\nboom\nkinderverjaardagsfeest")
             << QStringLiteral("2 woorden worden gespeeld, 2 regels weggelaten");
-        QTest::newRow("none") << QStringLiteral("verjaardagsfeest")
+        QTest::newRow("none") << QStringLiteral("kinderverjaardagsfeest")
             << QStringLiteral("0 woorden worden gespeeld, 1 regel weggelaten (zonder woorden biedt het spel de lijst niet aan)");
     }
     void statusZegtHetAantal()

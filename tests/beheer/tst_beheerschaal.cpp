@@ -115,7 +115,7 @@ private slots:
         {
             QFile f(lijst);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("fiets\nAmsterdam\ncaf\xc3\xa9\nverjaardagsfeest\nboom\tstam\nfiets\nzo\xe2\x80\x99n\n");
+            f.write("fiets\nAmsterdam\ncaf\xc3\xa9\nkinderverjaardagsfeest\nboom\tstam\nfiets\nzo\xe2\x80\x99n\n");
         }
         {
             Schrijver s(opslag);

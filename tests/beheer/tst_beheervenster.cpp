@@ -148,7 +148,7 @@ private slots:
     void toontDeLijstenMetPlekEnAantal()
     {
         Plaats p;
-        QVERIFY(schrijf(p.eigenLijst(QStringLiteral("Week 3")), "fiets\nboom\nverjaardagsfeest\n"));
+        QVERIFY(schrijf(p.eigenLijst(QStringLiteral("Week 3")), "fiets\nboom\nkinderverjaardagsfeest\n"));
         QVERIFY(schrijf(p.systeemLijst(QStringLiteral("Dieren")), "kat\nhond\nmuis\n"));
         // Hidden by the user's own list of the same name.
         QVERIFY(schrijf(p.systeemLijst(QStringLiteral("Week 3")), "oud\n"));
@@ -158,8 +158,8 @@ private slots:
         // The first list opens, as it is on disk, marks and all.
         QCOMPARE(v.openLijst()->naam, QStringLiteral("Dieren"));
         QVERIFY(v.kiesLijst(QStringLiteral("Week 3")));
-        QCOMPARE(vak(v)->toPlainText(), QStringLiteral("fiets\nboom\nverjaardagsfeest\n"));
-        QCOMPARE(vak(v)->reden(2), QStringLiteral("te lang: 16 tekens, het antwoordvak neemt er 12"));
+        QCOMPARE(vak(v)->toPlainText(), QStringLiteral("fiets\nboom\nkinderverjaardagsfeest\n"));
+        QCOMPARE(vak(v)->reden(2), QStringLiteral("te lang: 22 tekens, het antwoordvak neemt er 20"));
         QVERIFY(vak(v)->margeTekst(2).startsWith(QStringLiteral("te lang")));
         QVERIFY(vak(v)->margeTekst(1).isEmpty());
         QCOMPARE(v.findChild<QLabel *>(QStringLiteral("statusRegel"))->text(),
@@ -231,15 +231,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&v));
         vragen.namen << QStringLiteral("Week 3");
         QVERIFY(v.nieuweLijst());
-        typ(v, QStringLiteral("fiets\nAmsterdam\ncaf\u00e9\nverjaardagsfeest\nfiets"));
+        typ(v, QStringLiteral("fiets\nAmsterdam\ncaf\u00e9\nkinderverjaardagsfeest\nfiets"));
         QVERIFY(v.heeftWijzigingen());
-        QCOMPARE(vak(v)->reden(3), QStringLiteral("te lang: 16 tekens, het antwoordvak neemt er 12"));
+        QCOMPARE(vak(v)->reden(3), QStringLiteral("te lang: 22 tekens, het antwoordvak neemt er 20"));
         QCOMPARE(vak(v)->reden(4), QStringLiteral("dubbel: staat al op regel 1"));
         QVERIFY(v.bewaar());
         QVERIFY(!v.heeftWijzigingen());
         // The marked lines too: nothing typed is lost.
         QCOMPARE(lees(p.eigenLijst(QStringLiteral("Week 3"))),
-                 QStringLiteral("fiets\nAmsterdam\ncaf\u00e9\nverjaardagsfeest\nfiets\n").toUtf8());
+                 QStringLiteral("fiets\nAmsterdam\ncaf\u00e9\nkinderverjaardagsfeest\nfiets\n").toUtf8());
         QCOMPARE(boomNamen(v), QStringList{QStringLiteral("Week 3|eigen map|3")});
         eigenlijst::Inhoud inhoud;
         QVERIFY(eigenlijst::lees(p.eigenLijst(QStringLiteral("Week 3")), inhoud));
@@ -249,7 +249,7 @@ private slots:
         QVERIFY(v.heeftWijzigingen());
         QTest::keyClick(vak(v), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!v.heeftWijzigingen());
-        QVERIFY(lees(p.eigenLijst(QStringLiteral("Week 3"))) != QStringLiteral("fiets\nAmsterdam\ncaf\u00e9\nverjaardagsfeest\nfiets\n").toUtf8());
+        QVERIFY(lees(p.eigenLijst(QStringLiteral("Week 3"))) != QStringLiteral("fiets\nAmsterdam\ncaf\u00e9\nkinderverjaardagsfeest\nfiets\n").toUtf8());
         QVERIFY(vragen.meldingen.isEmpty());
     }
 

@@ -88,7 +88,7 @@ private slots:
         for (int i = 0; i < lijsten; ++i)
             s.lijst(i == 1 ? QStringLiteral("school") : QStringLiteral("thuis"), namen[i], "boom\nfiets\n");
         // A list without a word the game can play is not offered.
-        s.lijst(QStringLiteral("thuis"), QStringLiteral("leeg"), "verjaardagsfeest\n");
+        s.lijst(QStringLiteral("thuis"), QStringLiteral("leeg"), "kinderverjaardagsfeest\n");
 
         s.vorm->imgInstellen_Click();
         InstellingenPaneel &pn = s.paneel();
@@ -142,7 +142,7 @@ private slots:
         // A capital, an accent, a space inside, one too long; a user's list
         // hides the school's list of the same name.
         s.lijst(QStringLiteral("thuis"), QStringLiteral("Week 3"),
-                "boom\nAmsterdam\ncaf\xC3\xA9\nijs bal\nverjaardagsfeest\n");
+                "boom\nAmsterdam\ncaf\xC3\xA9\nijs bal\nkinderverjaardagsfeest\n");
         s.lijst(QStringLiteral("school"), QStringLiteral("Week 3"), "school\n");
         s.speelEigenLijst(QStringLiteral("Week 3"));
         QVERIFY(s.vorm->EigenKeuze);
@@ -237,7 +237,7 @@ private slots:
         s.speelEigenLijst(QStringLiteral("Week 3"));
         // Emptied between the panel and "Starten": one message, an empty word,
         // as a length list that cannot be read.
-        s.lijst(QStringLiteral("thuis"), QStringLiteral("Week 3"), "verjaardagsfeest\n");
+        s.lijst(QStringLiteral("thuis"), QStringLiteral("Week 3"), "kinderverjaardagsfeest\n");
         s.vorm->cmdStarten_Click();
         QCOMPARE(s.p.dialogen.berichten.size(), 1);
         QCOMPARE(s.p.dialogen.berichten[0].icoon, Icoon::Kritiek);
