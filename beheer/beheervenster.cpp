@@ -215,7 +215,7 @@ void BeheerVenster::bouwMenus()
         m_vragen.meld(this, QStringLiteral("Uitleg"),
                       QStringList({
                           QStringLiteral("Een lijst is een tekstbestand met \u00e9\u00e9n woord per regel."),
-                          QStringLiteral("Het spel speelt woorden van 1 tot 12 tekens: letters (ook met accent),"),
+                          QStringLiteral("Het spel speelt woorden van 1 tot 20 tekens: letters (ook met accent),"),
                           QStringLiteral("cijfers, spatie, streepje, apostrof en punt. Wat het spel weglaat, staat"),
                           QStringLiteral("gekleurd met de reden ernaast; het blijft bewaard zoals u het typte."),
                           QString(),
