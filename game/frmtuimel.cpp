@@ -11,6 +11,7 @@
 #include "frmscores1.h"
 #include "geluid.h"
 #include "iconbalk.h"
+#include "klasbegin.h"
 #include "logboek.h"
 #include "instellingen.h"
 #include "muziekkeuze.h"
@@ -61,6 +62,11 @@ void zetTekst(QLabel *l, const QString &tekst)
     l->adjustSize();
 }
 
+WoordLijst lengteLijst(std::size_t i)
+{
+    return WoordLijst(QLatin1String(WoordLijst::Lengtelijsten[i].naam), WoordLijst::Lengtelijsten[i].capaciteit);
+}
+
 QString woordMetHaakjes(const QString &woord)
 {
     return QStringLiteral("Het woord was ' ") + woord + QStringLiteral(" '.");
@@ -69,12 +75,13 @@ QString woordMetHaakjes(const QString &woord)
 
 frmTuimel::frmTuimel(Omgeving &omgeving, QWidget *ouder)
     : QWidget(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , woordLijsten{WoordLijst(QStringLiteral("woord7.dat"), 2884), WoordLijst(QStringLiteral("woord8.dat"), 980),
-                   WoordLijst(QStringLiteral("woord9.dat"), 880), WoordLijst(QStringLiteral("woord10-12.dat"), 438)}
+    , woordLijsten{lengteLijst(0), lengteLijst(1), lengteLijst(2), lengteLijst(3)}
     , m_omg(omgeving)
 {
     bouwOp();
     pasSchaalAan();
+    // Where the class wants the panel to start (nothing changes without a class).
+    m_omg.klas.zetInPaneel(*instellingen);
     ZetBeginstand();
 }
 
@@ -298,6 +305,7 @@ void frmTuimel::ZetBeginstand()
     // An own list is level 5: it holds words of any length, past the four
     // length levels, and its top ten is a file of its own.
     EigenKeuze = instellingen->eigenLijst();
+    m_alleWoorden = instellingen->alleWoorden();
     txtNiveau = QString::number(Niveau());
     m_ronde.begin();
     m_eigenWoorden.clear();
@@ -766,28 +774,36 @@ QString frmTuimel::topTienLeesBestand() const
 
 QList<InstellingenPaneel::EigenLijst> frmTuimel::EigenLijsten() const
 {
+    using Soort = InstellingenPaneel::EigenLijst::Soort;
     QList<InstellingenPaneel::EigenLijst> lijsten;
     if (m_omg.missers && m_omg.missers(m_omg.SpelerNaam).size() >= MinMissers)
-        lijsten.append({verslag::kMijnMissers, QString(), true});
-    for (const eigenlijst::Lijst &l : eigenlijst::zoek(m_omg.woordlijstMappen, m_omg.eigenWoordlijstMap)) {
-        eigenlijst::Inhoud inhoud;
-        // A list without a word the game can play is not offered.
-        if (eigenlijst::lees(l.pad, inhoud) && !inhoud.woorden.isEmpty())
-            lijsten.append({l.naam, l.pad, false});
-    }
+        lijsten.append({verslag::kMijnMissers, QString(), Soort::Missers, QString()});
+    // This week's category, as long as the class names it.
+    if (m_omg.klas.weekLijst && m_omg.klas.weekLijst->soort == Soort::Categorie)
+        lijsten.append(*m_omg.klas.weekLijst);
+    lijsten += eigenLijstenMetWoorden(m_omg.woordlijstMappen, m_omg.eigenWoordlijstMap);
     return lijsten;
 }
 
 bool frmTuimel::KiesEigenWoord()
 {
+    using Soort = InstellingenPaneel::EigenLijst::Soort;
     QStringList woorden;
-    if (EigenKeuze->missers) {
+    if (EigenKeuze->soort == Soort::Missers) {
         // The records change only as exercises are judged: read them once a
         // series, not at every word (in a class folder, every computer's file).
         if (!m_eigenWoorden.isEmpty())
             woorden = m_eigenWoorden;
         else if (m_omg.missers)
             woorden = m_omg.missers(m_omg.SpelerNaam);
+    } else if (EigenKeuze->soort == Soort::Categorie) {
+        // Drawn once a series from every list there is: a new choice of the
+        // category's words for each series.
+        if (!m_eigenWoorden.isEmpty())
+            woorden = m_eigenWoorden;
+        else if (const auto categorie = spelling::uitSleutel(EigenKeuze->sleutel))
+            woorden = categorieWoorden(*categorie, {m_omg.paden, m_omg.woordlijstMappen, m_omg.eigenWoordlijstMap},
+                                       m_omg.toeval);
     } else {
         eigenlijst::Inhoud inhoud;
         QString reden;
@@ -817,6 +833,9 @@ bool frmTuimel::KiesEigenWoord()
                                Icoon::Kritiek);
         return !zelf.isNull();
     }
+    // Every word once: the series is as long as the list when it starts.
+    if (m_alleWoorden && OefeningNr == 1)
+        AantalOefeningen = std::max(1, int(woorden.size()));
     Woord = m_ronde.volgende(woorden, m_omg.toeval);
     return true;
 }

@@ -63,8 +63,9 @@ public:
     void ControleerReeks();
 
     // The lists the settings panel offers beside the word lengths: a grown-up's
-    // own lists that hold a word the game can play, and the player's missed
-    // words once there are enough of them.
+    // own lists that hold a word the game can play, the player's missed words
+    // once there are enough of them, and the class's spelling category of the
+    // week while it names one.
     QList<InstellingenPaneel::EigenLijst> EigenLijsten() const;
     // At least this many missed words make a list of their own.
     static constexpr int MinMissers = 5;
@@ -204,6 +205,8 @@ private:
     // Whether the words of this series fall fast: set at the reset, as the
     // fall's interval is, whatever the box says since.
     bool m_valtSnel = false;
+    // The series is the own list's every word once (set at the reset too).
+    bool m_alleWoorden = false;
     // The fall keeps one rhythm over all thirteen legs: ticks are due at whole
     // intervals after the clock was (re)started, whichever timer delivers them.
     int m_tikInterval = val::tikInterval(false);

@@ -8,6 +8,7 @@
 #include "frmscores1.h"
 #include "frmtuimel.h"
 #include "logvanger.h"
+#include "plaatje.h"
 #include "proef.h"
 
 #include <QCheckBox>
@@ -111,13 +112,21 @@ private slots:
             QVERIFY(w->isVisible());
             QVERIFY2(!w->geometry().intersects(pn.fraEigenWoorden->geometry()), qPrintable(w->objectName()));
         }
+        // Nor the timeout picture, which a word on a later leg may bring up
+        // while the panel is open.
+        QVERIFY(!s.vorm->img02->geometry().intersects(pn.fraEigenWoorden->geometry()));
         const QRect veld = s.vorm->schaal().rect(0, 0, 12000, 8400);
         QVERIFY(veld.contains(pn.fraEigenWoorden->geometry()) || lijsten == 0);
         // Its contents stay within it at any scale, the drop-down (made only
         // when there is a choice, after the form was laid out) in the
         // lettering of the label it stands in for.
-        for (QWidget *w : {static_cast<QWidget *>(pn.chkEigenWoorden), static_cast<QWidget *>(pn.cboEigenLijst)})
+        for (QWidget *w : {static_cast<QWidget *>(pn.chkEigenWoorden), static_cast<QWidget *>(pn.cboEigenLijst),
+                           static_cast<QWidget *>(pn.chkAlleWoorden)})
             QVERIFY(!w || pn.fraEigenWoorden->rect().contains(w->geometry()));
+        // The boxes' texts are whole.
+        for (QCheckBox *c : {pn.chkEigenWoorden, pn.chkAlleWoorden})
+            QVERIFY2(c->sizeHint().width() <= c->width(), qPrintable(QStringLiteral("%1: %2 of %3").arg(c->objectName()).arg(c->sizeHint().width()).arg(c->width())));
+        QCOMPARE(pn.chkAlleWoorden->isVisible(), lijsten > 0);
         if (pn.cboEigenLijst)
             QCOMPARE(pn.cboEigenLijst->font().pointSizeF(), pn.lblEigenLijst->font().pointSizeF());
 
