@@ -5,6 +5,7 @@
 #include "frmintro.h"
 #include "frmmuziek.h"
 #include "klanklader.h"
+#include "klasbegin.h"
 #include "lezer.h"
 #include "omgeving.h"
 #include "opslag.h"
@@ -87,6 +88,9 @@ int main(int argc, char *argv[])
         schrijver = std::make_unique<Schrijver>(*opslag);
         omgeving.legVast = [&schrijver](const Oefening &o) { schrijver->schrijf(o); };
         omgeving.missers = [&opslag](const QString &speler) { return Lezer(*opslag).nogTeOefenen(speler); };
+        // What the class wants the game to start with: small files, read once.
+        omgeving.klas = KlasBegin::lees(klas::Plaatsen::uit(opslag->bron()),
+                                        {omgeving.paden, omgeving.woordlijstMappen, omgeving.eigenWoordlijstMap});
     };
 
     omgeving.intro = new frmIntro(omgeving);
