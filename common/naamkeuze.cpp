@@ -88,11 +88,13 @@ void NaamKeuze::pasLijstAan()
     // names scroll.
     const QScreen *scherm = screen();
     const QSize ruimte = scherm ? scherm->availableGeometry().size() : QSize(800, 600);
-    const int kader = 2 * lstNamen->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lstNamen);
-    const int passen = std::max(1, (ruimte.width() * 4 / 5 - kader) / cel.width());
+    const int kader = 2 * lstNamen->frameWidth();
+    // Room for the scroll bar that more names bring.
+    const int breedteKader = kader + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lstNamen);
+    const int passen = std::max(1, (ruimte.width() * 4 / 5 - breedteKader) / cel.width());
     const int kolommen = std::clamp(int(lstNamen->count()), 1, std::min(kKolommen, passen));
     const int rijen = (int(lstNamen->count()) + kolommen - 1) / kolommen;
-    lstNamen->setMinimumWidth(kolommen * cel.width() + kader + 1);
+    lstNamen->setMinimumWidth(kolommen * cel.width() + breedteKader + 1);
     lstNamen->setMinimumHeight(std::min(rijen * cel.height() + kader + 1, ruimte.height() / 2));
 }
 
