@@ -95,7 +95,8 @@ void NaamKeuze::pasLijstAan()
     const int kolommen = std::clamp(int(lstNamen->count()), 1, std::min(kKolommen, passen));
     const int rijen = (int(lstNamen->count()) + kolommen - 1) / kolommen;
     lstNamen->setMinimumWidth(kolommen * cel.width() + breedteKader + 1);
-    lstNamen->setMinimumHeight(std::min(rijen * cel.height() + kader + 1, ruimte.height() / 2));
+    // Fixed: a list view's own size hint would add empty rows under a short class.
+    lstNamen->setFixedHeight(std::min(rijen * cel.height() + kader + 1, ruimte.height() / 2));
 }
 
 void NaamKeuze::showEvent(QShowEvent *event)

@@ -141,6 +141,30 @@ private slots:
         QVERIFY(gewoon);
     }
 
+    void eenKleineKlasZonderLegeRijen_data()
+    {
+        QTest::addColumn<int>("aantal");
+        QTest::newRow("1 name") << 1;
+        QTest::newRow("8 names") << 8;
+        QTest::newRow("28 names") << 28;
+    }
+    void eenKleineKlasZonderLegeRijen()
+    {
+        QFETCH(int, aantal);
+        QStringList namen;
+        for (int i = 1; i <= aantal; ++i)
+            namen << QStringLiteral("Kind %1").arg(i);
+        NaamKeuze dlg(nullptr, QStringLiteral("JE NAAM IS ..."), QStringLiteral("Vul even je naam in."), namen);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        // Every name in view, and less than a row to spare under the last.
+        QListWidget *lijst = dlg.lstNamen;
+        const QRect laatste = lijst->visualItemRect(lijst->item(aantal - 1));
+        QVERIFY(lijst->viewport()->rect().contains(laatste));
+        QVERIFY2(lijst->viewport()->height() - laatste.bottom() < lijst->gridSize().height(),
+                 qPrintable(QStringLiteral("%1 pixels under the last row").arg(lijst->viewport()->height() - laatste.bottom())));
+    }
+
     void eenGroteKlasPastOpHetScherm()
     {
         QStringList namen;
