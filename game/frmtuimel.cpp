@@ -835,7 +835,7 @@ bool frmTuimel::KiesEigenWoord()
     }
     // Every word once: the series is as long as the list when it starts.
     if (m_alleWoorden && OefeningNr == 1)
-        AantalOefeningen = std::max(1, int(woorden.size()));
+        AantalOefeningen = klas::aantalOefeningen(klas::Reeks::AlleWoorden, klas::Woorden::Lijst, woorden.size());
     Woord = m_ronde.volgende(woorden, m_omg.toeval);
     return true;
 }
