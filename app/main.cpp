@@ -9,6 +9,8 @@
 #include "frmtuimel.h"
 #include "hernoemen.h"
 #include "missersbron.h"
+#include "klasbegin.h"
+#include "lezer.h"
 #include "omgeving.h"
 #include "opslag.h"
 #include "paden.h"
@@ -122,6 +124,9 @@ int main(int argc, char *argv[])
             verslag::hernoemInTopTien(o, scores::topTienBestanden(scores), gedaan, &scores::hernoem);
         });
         omgeving.missers = [&missers](const QString &speler) { return missers->woorden(speler); };
+        // What the class wants the game to start with: small files, read once.
+        omgeving.klas = KlasBegin::lees(klas::Plaatsen::uit(opslag->bron()),
+                                        {omgeving.paden, omgeving.woordlijstMappen, omgeving.eigenWoordlijstMap});
     };
 
     omgeving.intro = new frmIntro(omgeving);

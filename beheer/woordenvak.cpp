@@ -93,13 +93,13 @@ int WoordenVak::margeBreedte() const
 {
     const QFontMetrics fm(font());
     // Room for every ordinary reason whole, but the words keep room for their
-    // longest in wide letters.
+    // longest in letters of an ordinary width (20 wide capitals are no word).
     static const QStringList redenen = gewoneRedenen();
     int langste = 0;
     for (const QString &r : redenen)
         langste = std::max(langste, fm.horizontalAdvance(r));
     const int nodig = langste + fm.horizontalAdvance(QLatin1Char(' ')) * 3;
-    const int woorden = fm.horizontalAdvance(QLatin1Char('M')) * eigenlijst::MaxTekens;
+    const int woorden = fm.averageCharWidth() * eigenlijst::MaxTekens;
     return std::max(fm.horizontalAdvance(QLatin1Char('0')) * 8, std::min(nodig, width() - woorden));
 }
 

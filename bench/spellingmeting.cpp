@@ -4,6 +4,9 @@
 // (read by the game's own reader), the confusions of 10,000 wrong answers, and
 // the Teller over 10,000 exercises (categories and confusions together, as a
 // progress view counts them). Each the median of several runs after one untimed.
+// And the game's two moments with a class's category of the week: its start,
+// which looks the category up in every list while the splash waits, and the
+// start of a series, which draws the category's list.
 //
 //   spellingmeting
 //
@@ -11,13 +14,18 @@
 // Exits with 1 when a measurement could not be made as intended.
 
 #include "categorie.h"
+#include "klasbegin.h"
 #include "oefenwoorden.h"
+#include "paden.h"
+#include "toeval.h"
 #include "verwarring.h"
 #include "woordlijst.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -153,8 +161,43 @@ int main(int argc, char *argv[])
     std::snprintf(doel, sizeof doel, "%d words", int(woorden.size()));
     std::fprintf(stderr, "spellingmeting: %s, %d with a category; %d steps in 10000 answers\n", doel, gevonden,
                  aantalFouten);
+    // A class folder with this week's category and an own list of 30 words.
+    QTemporaryDir map;
+    const QDir d(map.path());
+    d.mkpath(QStringLiteral("klas/woordlijsten"));
+    {
+        QFile ini(d.filePath(QStringLiteral("klas/klas.ini")));
+        QFile lijst(d.filePath(QStringLiteral("klas/woordlijsten/Week 3.txt")));
+        if (!ini.open(QIODevice::WriteOnly) || !lijst.open(QIODevice::WriteOnly))
+            return 1;
+        ini.write("[General]\nweeklijst=categorie:ei-ij\n");
+        for (qsizetype i = 0; i < 30; ++i)
+            lijst.write(woorden[i * 97].toUtf8() + '\n');
+    }
+    klas::Plaatsen plaatsen;
+    plaatsen.map = d.filePath(QStringLiteral("klas"));
+    plaatsen.inKlasmap = true;
+    const Paden paden(QStringLiteral(TUIMEL_RUN_DIR));
+    const KlasBegin::Bronnen bronnen{paden, {d.filePath(QStringLiteral("klas/woordlijsten"))},
+                                     d.filePath(QStringLiteral("klas/woordlijsten"))};
+    bool week = false;
+    const double klasBegin = meet(11, [&] { week = KlasBegin::lees(plaatsen, bronnen).weekLijst.has_value(); });
+    EchtToeval toeval;
+    qsizetype getrokken = 0;
+    const double reeksBegin = meet(11, [&] {
+        getrokken = categorieWoorden(spelling::Categorie::EiIj, bronnen, toeval).size();
+    });
+    if (!week || getrokken != MaxCategorieWoorden) {
+        std::fprintf(stderr, "spellingmeting: the category of the week was not found or gave %d words\n",
+                     int(getrokken));
+        return 1;
+    }
     regel("spelling_categories_all_lists", categorieen, 2, "ms", "<=50", categorieen <= 50);
     regel("spelling_confusions_10000", verwarringen, 1, "ms", "<=250", verwarringen <= 250);
     regel("spelling_tally_10000", teller, 1, "ms", "<=250", teller <= 250);
+    // While the splash waits its three seconds.
+    regel("class_start_week_category", klasBegin, 1, "ms", "<=100", klasBegin <= 100);
+    // Between "Starten" and the first word.
+    regel("category_list_draw", reeksBegin, 1, "ms", "<=50", reeksBegin <= 50);
     return 0;
 }

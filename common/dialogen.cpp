@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogen.h"
 
+#include "naamkeuze.h"
 #include "vormhulp.h"
 
 #include <QAbstractButton>
@@ -235,6 +236,16 @@ QString QtDialogen::vraagTekst(QWidget *ouder, const QString &titel, const QStri
     if (dlg.exec() != QDialog::Accepted)
         return QString();
     return dlg.textValue();
+}
+
+QString QtDialogen::vraagNaam(QWidget *ouder, const QString &titel, const QString &prompt, const QStringList &namen)
+{
+    if (namen.isEmpty())
+        return vraagTekst(ouder, titel, prompt);
+    NaamKeuze dlg(ouder, titel, prompt, namen);
+    if (dlg.exec() != QDialog::Accepted)
+        return QString();
+    return dlg.naam();
 }
 
 // --- The grown-up's window -------------------------------------------------------

@@ -32,6 +32,13 @@ public:
                           Knoppen knoppen = Knoppen::OK) = 0;
     // The name dialog: returns the text typed, or an empty text for Cancel.
     virtual QString vraagTekst(QWidget *ouder, const QString &titel, const QString &prompt) = 0;
+    // The same with a class's names to pick beside the entry; without names,
+    // vraagTekst itself.
+    virtual QString vraagNaam(QWidget *ouder, const QString &titel, const QString &prompt, const QStringList &namen)
+    {
+        Q_UNUSED(namen);
+        return vraagTekst(ouder, titel, prompt);
+    }
 
     // --- The grown-up's window ---
     // A line of text (a list's name), or nothing for Annuleren.
@@ -57,6 +64,7 @@ public:
     Keuze bericht(QWidget *ouder, const QString &titel, const QString &tekst, Icoon icoon,
                   Knoppen knoppen) override;
     QString vraagTekst(QWidget *ouder, const QString &titel, const QString &prompt) override;
+    QString vraagNaam(QWidget *ouder, const QString &titel, const QString &prompt, const QStringList &namen) override;
 
     std::optional<QString> naam(QWidget *ouder, const QString &titel, const QString &vraag,
                                 const QString &voorstel) override;

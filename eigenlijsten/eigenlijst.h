@@ -11,8 +11,9 @@
 // A line may hold several words, separated by commas, semicolons or tabs (as
 // a spreadsheet or a web page gives them); every kind of white space at a
 // word's ends is dropped, blank lines and empty fields are skipped, a word that
-// comes twice counts once. A word is 1 to MaxTekens characters (what the
-// answer box takes) of Latin letters with their accents, digits, space,
+// comes twice counts once. A word is 1 to MaxTekens characters (a groep-7
+// list has words of 15 and more; the answer box takes the word's length) of
+// Latin letters with their accents, digits, space,
 // hyphen, apostrophe and full stop: what a child can type. Anything else is
 // left out, and the grown-up learns why, in Dutch.
 
@@ -26,8 +27,9 @@ class QFile;
 
 namespace eigenlijst {
 
-// The answer box takes twelve characters.
-inline constexpr int MaxTekens = 12;
+// The longest word of an own list. The game's answer box and falling word take
+// a word's length (the length lists keep their twelve).
+inline constexpr int MaxTekens = 20;
 // A teacher's list holds tens of words; of a larger file only the first lines
 // and bytes are read, whole lines only (the rest is ignored, and the grown-up told).
 inline constexpr int MaxRegels = 1000;
@@ -55,8 +57,8 @@ struct Inhoud {
 };
 
 // Why this word (white space at its ends already dropped) cannot be one; empty
-// when it can. In Dutch, for the grown-up: "te lang: 14 tekens, het
-// antwoordvak neemt er 12".
+// when it can. In Dutch, for the grown-up: "te lang: 22 tekens, het
+// antwoordvak neemt er 20".
 QString waaromGeenWoord(const QString &woord);
 // Why a word that stood on line `regel` before counts no more: "dubbel: staat al op regel 3".
 QString waaromDubbel(int regel);

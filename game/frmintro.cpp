@@ -130,22 +130,29 @@ void frmIntro::Timer1_Timer()
         return;
     m_gestart = true;
 
+    // A class may start its computers silent; the music icon plays as ever.
+    const bool muziek = m_omg.klas.stand.muziek;
     if (!m_omg.muziek)
-        m_omg.muziek = new frmMuziek(m_omg.maakMidiSpeler(), m_omg.paden);
-    m_omg.muziek->StartMuziek();
-    m_omg.muziek->MuziekAanUit();
-    m_omg.muziek->MuziekAanUit();
+        m_omg.muziek = new frmMuziek(m_omg.maakMidiSpeler(), m_omg.paden,
+                                     muziek ? frmMuziek::Begin::Spelen : frmMuziek::Begin::Stil);
+    if (muziek) {
+        m_omg.muziek->StartMuziek();
+        m_omg.muziek->MuziekAanUit();
+        m_omg.muziek->MuziekAanUit();
+    }
 
     auto *vorm = new frmTuimel(m_omg);
     m_omg.tuimel = vorm;
     vorm->showMaximized();
 
-    const QString naam = m_omg.dialogen.vraagTekst(
+    // The class's names to pick beside the entry, when the class has them.
+    const QString naam = m_omg.dialogen.vraagNaam(
         vorm, QStringLiteral("JE NAAM IS ..."),
         tekst::regels({QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)"), QString(),
                        QStringLiteral("Gebruik in dit scherm even de knop 'HELP'"),
-                       QStringLiteral("voor iets meer uitleg bij dit programma.")}));
-    m_omg.SpelerNaam = SpelerNaamVan(naam);
+                       QStringLiteral("voor iets meer uitleg bij dit programma.")}),
+        m_omg.klas.namen);
+    m_omg.SpelerNaam = m_omg.klas.spelerNaam(naam);
 
     Timer1->stop();
     m_gaatDicht = true;

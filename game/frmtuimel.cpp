@@ -11,6 +11,7 @@
 #include "frmscores1.h"
 #include "geluid.h"
 #include "iconbalk.h"
+#include "klasbegin.h"
 #include "logboek.h"
 #include "instellingen.h"
 #include "muziekkeuze.h"
@@ -36,6 +37,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -60,6 +62,11 @@ void zetTekst(QLabel *l, const QString &tekst)
     l->adjustSize();
 }
 
+WoordLijst lengteLijst(std::size_t i)
+{
+    return WoordLijst(QLatin1String(WoordLijst::Lengtelijsten[i].naam), WoordLijst::Lengtelijsten[i].capaciteit);
+}
+
 QString woordMetHaakjes(const QString &woord)
 {
     return QStringLiteral("Het woord was ' ") + woord + QStringLiteral(" '.");
@@ -68,12 +75,13 @@ QString woordMetHaakjes(const QString &woord)
 
 frmTuimel::frmTuimel(Omgeving &omgeving, QWidget *ouder)
     : QWidget(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , woordLijsten{WoordLijst(QStringLiteral("woord7.dat"), 2884), WoordLijst(QStringLiteral("woord8.dat"), 980),
-                   WoordLijst(QStringLiteral("woord9.dat"), 880), WoordLijst(QStringLiteral("woord10-12.dat"), 438)}
+    , woordLijsten{lengteLijst(0), lengteLijst(1), lengteLijst(2), lengteLijst(3)}
     , m_omg(omgeving)
 {
     bouwOp();
     pasSchaalAan();
+    // Where the class wants the panel to start (nothing changes without a class).
+    m_omg.klas.zetInPaneel(*instellingen);
     ZetBeginstand();
 }
 
@@ -297,6 +305,7 @@ void frmTuimel::ZetBeginstand()
     // An own list is level 5: it holds words of any length, past the four
     // length levels, and its top ten is a file of its own.
     EigenKeuze = instellingen->eigenLijst();
+    m_alleWoorden = instellingen->alleWoorden();
     txtNiveau = QString::number(Niveau());
     m_ronde.begin();
     m_eigenWoorden.clear();
@@ -416,12 +425,23 @@ void frmTuimel::NieuweOefening()
             return;
         Woord = lijst.KiesWoord(m_omg.toeval);
     }
-    for (int k = 0; k < 12; ++k)
-        txtLetter[std::size_t(k)] = k < Woord.size() ? QString(Woord.at(k)) : QString();
+    // A length list's word shows its first twelve letters and the answer box
+    // takes twelve; an own list's word is shown and typed whole.
+    const qsizetype letters = EigenKeuze ? std::max<qsizetype>(12, Woord.size()) : 12;
+    txtLetter.assign(std::size_t(letters), QString());
+    for (qsizetype k = 0; k < letters && k < Woord.size(); ++k)
+        txtLetter[std::size_t(k)] = QString(Woord.at(k));
+    txtAntwoord->setMaxLength(int(letters));
 
     woordBoven = 0;
-    zetWoordPlaats();
     zetTekst(lblWoord, woordRegel());
+    if (EigenKeuze) {
+        // A long word keeps inside the field: its width in twips, with a pixel
+        // to spare for the rounding of its place.
+        const double breedte = std::ceil((lblWoord->width() + 1) * 15.0 / m_schaal.factor());
+        woordLinks = val::startLinks(StartKolom, breedte);
+    }
+    zetWoordPlaats();
     lblWoord->show();
     startBeen(1, m_tikInterval);
     startValKlok();
@@ -583,9 +603,9 @@ void frmTuimel::txtAntwoord_KeyPress(const QString &toets)
         return;
     txtToets = toets;
     ++Toetsen;
-    for (int k = 1; k <= 12; ++k) {
-        if (txtToets == txtLetter[std::size_t(k - 1)] && Toetsen == k)
-            txtLetter[std::size_t(k - 1)] = QStringLiteral("-");
+    for (std::size_t k = 1; k <= txtLetter.size(); ++k) {
+        if (txtToets == txtLetter[k - 1] && std::size_t(Toetsen) == k)
+            txtLetter[k - 1] = QStringLiteral("-");
     }
     zetTekst(lblWoord, woordRegel());
 }
@@ -754,28 +774,36 @@ QString frmTuimel::topTienLeesBestand() const
 
 QList<InstellingenPaneel::EigenLijst> frmTuimel::EigenLijsten() const
 {
+    using Soort = InstellingenPaneel::EigenLijst::Soort;
     QList<InstellingenPaneel::EigenLijst> lijsten;
     if (m_omg.missers && m_omg.missers(m_omg.SpelerNaam).size() >= MinMissers)
-        lijsten.append({verslag::kMijnMissers, QString(), true});
-    for (const eigenlijst::Lijst &l : eigenlijst::zoek(m_omg.woordlijstMappen, m_omg.eigenWoordlijstMap)) {
-        eigenlijst::Inhoud inhoud;
-        // A list without a word the game can play is not offered.
-        if (eigenlijst::lees(l.pad, inhoud) && !inhoud.woorden.isEmpty())
-            lijsten.append({l.naam, l.pad, false});
-    }
+        lijsten.append({verslag::kMijnMissers, QString(), Soort::Missers, QString()});
+    // This week's category, as long as the class names it.
+    if (m_omg.klas.weekLijst && m_omg.klas.weekLijst->soort == Soort::Categorie)
+        lijsten.append(*m_omg.klas.weekLijst);
+    lijsten += eigenLijstenMetWoorden(m_omg.woordlijstMappen, m_omg.eigenWoordlijstMap);
     return lijsten;
 }
 
 bool frmTuimel::KiesEigenWoord()
 {
+    using Soort = InstellingenPaneel::EigenLijst::Soort;
     QStringList woorden;
-    if (EigenKeuze->missers) {
+    if (EigenKeuze->soort == Soort::Missers) {
         // The records change only as exercises are judged: read them once a
         // series, not at every word (in a class folder, every computer's file).
         if (!m_eigenWoorden.isEmpty())
             woorden = m_eigenWoorden;
         else if (m_omg.missers)
             woorden = m_omg.missers(m_omg.SpelerNaam);
+    } else if (EigenKeuze->soort == Soort::Categorie) {
+        // Drawn once a series from every list there is: a new choice of the
+        // category's words for each series.
+        if (!m_eigenWoorden.isEmpty())
+            woorden = m_eigenWoorden;
+        else if (const auto categorie = spelling::uitSleutel(EigenKeuze->sleutel))
+            woorden = categorieWoorden(*categorie, {m_omg.paden, m_omg.woordlijstMappen, m_omg.eigenWoordlijstMap},
+                                       m_omg.toeval);
     } else {
         eigenlijst::Inhoud inhoud;
         QString reden;
@@ -805,6 +833,9 @@ bool frmTuimel::KiesEigenWoord()
                                Icoon::Kritiek);
         return !zelf.isNull();
     }
+    // Every word once: the series is as long as the list when it starts.
+    if (m_alleWoorden && OefeningNr == 1)
+        AantalOefeningen = klas::aantalOefeningen(klas::Reeks::AlleWoorden, klas::Woorden::Lijst, woorden.size());
     Woord = m_ronde.volgende(woorden, m_omg.toeval);
     return true;
 }

@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -66,8 +67,9 @@ public:
     void ControleerReeks();
 
     // The lists the settings panel offers beside the word lengths: a grown-up's
-    // own lists that hold a word the game can play, and the player's missed
-    // words once there are enough of them.
+    // own lists that hold a word the game can play, the player's missed words
+    // once there are enough of them, and the class's spelling category of the
+    // week while it names one.
     QList<InstellingenPaneel::EigenLijst> EigenLijsten() const;
     // At least this many missed words make a list of their own.
     static constexpr int MinMissers = 5;
@@ -124,8 +126,9 @@ public:
     double woordLinks = 5520;
     double woordBoven = 840;
 
-    // Hidden controls that serve as variables.
-    std::array<QString, 12> txtLetter;
+    // Hidden controls that serve as variables. Twelve letter boxes, and as many
+    // more as a longer word of an own list needs.
+    std::vector<QString> txtLetter = std::vector<QString>(12);
     QString txtToets;
     // Niveau() as text; shown nowhere, and the top ten takes the number itself.
     QString txtNiveau = QStringLiteral("1");
@@ -206,6 +209,8 @@ private:
     // Whether the words of this series fall fast: set at the reset, as the
     // fall's interval is, whatever the box says since.
     bool m_valtSnel = false;
+    // The series is the own list's every word once (set at the reset too).
+    bool m_alleWoorden = false;
     // The fall keeps one rhythm over all thirteen legs: ticks are due at whole
     // intervals after the clock was (re)started, whichever timer delivers them.
     int m_tikInterval = val::tikInterval(false);

@@ -4,6 +4,7 @@
 // random source, where files are), the player's name, and the one instance of
 // each window. main() owns it; tests build one with fakes.
 
+#include "klasbegin.h"
 #include "paden.h"
 
 #include <QPointer>
@@ -58,6 +59,8 @@ struct Omgeving {
     // words are offered.
     std::function<void(const Oefening &)> legVast;
     std::function<QStringList(const QString &speler)> missers;
+    // What a class set up once changes at the start; nothing without one.
+    KlasBegin klas;
     // The top ten of what is played now: its file and, for an own list, its
     // name (empty: the top ten of the word lengths, scores1.dat).
     QString topTienPad = paden.scoresBestand();

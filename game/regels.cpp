@@ -4,8 +4,21 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <cmath>
 
 namespace val {
+double startLinks(int kolom, double breedte)
+{
+    const auto [laagste, hoogste] = std::minmax_element(StartKolommen.cbegin(), StartKolommen.cend());
+    const double links = StartKolommen[std::size_t(std::clamp(kolom, 1, 7) - 1)];
+    const double ruimte = std::floor(VeldRechts - Zwaai - breedte);
+    if (ruimte >= *hoogste)
+        return links;
+    if (ruimte < *laagste)
+        return std::max(0.0, ruimte);
+    return std::floor(*laagste + (links - *laagste) * (ruimte - *laagste) / (*hoogste - *laagste));
+}
+
 int wachtTotVolgendeTik(qint64 verstreken, int &gedaan, int interval)
 {
     const qint64 stap = qint64(interval) * 1000000;

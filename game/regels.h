@@ -25,6 +25,22 @@ constexpr int tikInterval(bool snel) { return snel ? TikSnel : TikNormaal; }
 constexpr int zijstap(int been) { return been % 2 == 1 ? StapOpzij : -StapOpzij; }
 constexpr int grens(int been) { return 600 * been; }
 
+// The play field's right edge, and how far right of its start the word swings
+// (the first leg's 21 ticks; the later legs swing back and forth within it).
+constexpr int VeldRechts = 12000;
+constexpr int Zwaai = 21 * StapOpzij;
+
+// The left edge at the start of a fall for a word `breedte` twips wide, in
+// start column `kolom` (1..7). A word of a length list falls from its column as
+// ever. A longer word (an own list's, up to 20 letters) would cross the field's
+// right edge from the rightmost columns: then the seven columns close up, in
+// their order, between the first column (clear of the answer box and its
+// buttons) and the rightmost start at which the word stays inside the field on
+// every leg. A word too wide even for the first column starts at that rightmost
+// start for every column (0 at the least), so that as little of it as can be
+// passes behind the answer box.
+double startLinks(int kolom, double breedte);
+
 // One tick of leg `been` (1..13): moves the position; true when the leg has ended.
 inline bool tik(int been, double &links, double &boven)
 {

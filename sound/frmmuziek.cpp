@@ -14,13 +14,17 @@ const std::array<const char *, 8> kDeuntjes = {
 };
 } // namespace
 
-frmMuziek::frmMuziek(std::unique_ptr<MidiSpeler> speler, const Paden &paden, QWidget *ouder)
+frmMuziek::frmMuziek(std::unique_ptr<MidiSpeler> speler, const Paden &paden, Begin begin, QWidget *ouder)
     : QWidget(ouder)
     , m_speler(std::move(speler))
     , m_paden(paden)
 {
     setWindowTitle(QStringLiteral("MUZIEK"));
     m_speler->zetAfspeelAantal(AfspeelAantal);
+    if (begin == Begin::Stil) {
+        m_speler->zetBestandsnaam(m_paden.deuntje(deuntjeBestand(kStartDeuntje)));
+        return;
+    }
     StartMuziek();
     MuziekAanUit();
     MuziekAanUit();

@@ -4,7 +4,9 @@
 // tune 20 times in a row; txtMuziek holds the chosen tune number as text.
 //
 // Loading the host runs StartMuziek, MuziekAanUit, MuziekAanUit, which leaves the
-// start-up tune playing; unloading stops the music if it is playing.
+// start-up tune playing; unloading stops the music if it is playing. A class
+// may want its computers silent at the start: then the host only makes the
+// start-up tune the player's, and the music icon starts it.
 
 #include <QString>
 #include <QWidget>
@@ -18,7 +20,10 @@ class frmMuziek : public QWidget {
 public:
     static constexpr int AfspeelAantal = 20;
 
-    frmMuziek(std::unique_ptr<MidiSpeler> speler, const Paden &paden, QWidget *ouder = nullptr);
+    enum class Begin { Spelen, Stil };
+
+    frmMuziek(std::unique_ptr<MidiSpeler> speler, const Paden &paden, Begin begin = Begin::Spelen,
+              QWidget *ouder = nullptr);
     ~frmMuziek() override;
 
     // The file of tune 1 to 8; empty for any other number.

@@ -83,12 +83,20 @@ InstellingenPaneel::InstellingenPaneel(QWidget *vorm)
 
     // Right of the other four, level with the first, clear of "Starten" above
     // and of the timeout picture at the field's right edge.
-    fraEigenWoorden = maakFrame(vorm, "fraEigenWoorden", QStringLiteral("eigen woorden ?"), 3000, 1455, 4800, 3000);
+    fraEigenWoorden = maakFrame(vorm, "fraEigenWoorden", QStringLiteral("eigen woorden ?"), 3000, 1815, 4800, 3000);
     chkEigenWoorden = maakKeuze<QCheckBox>(fraEigenWoorden, "chkEigenWoorden", QStringLiteral("aan / uit"), 240, 480,
                                            2535, 255);
     lblEigenLijst = maakLabel(fraEigenWoorden, "lblEigenLijst", QString(), QColor(0xFF, 0x00, 0x00), arial(12, true));
     zetOntwerp(lblEigenLijst, 240, 900, 2520, 390);
+    // How many exercises a list gives, where the list is chosen: the panel's
+    // 10, 20 and 30 stay as they are for the word lengths. (Its text in a
+    // smaller letter, to keep the frame clear of the timeout picture.)
+    chkAlleWoorden = maakKeuze<QCheckBox>(fraEigenWoorden, "chkAlleWoorden",
+                                          QStringLiteral("alle woorden \u00E9\u00E9n keer"), 120, 1380, 2820, 300);
+    chkAlleWoorden->setFont(arial(11.25, true));
     QObject::connect(chkEigenWoorden, &QCheckBox::toggled, this, &InstellingenPaneel::eigenWoordenAanUit);
+    QObject::connect(chkAlleWoorden, &QCheckBox::toggled, this, &InstellingenPaneel::eigenWoordenAanUit);
+    eigenWoordenAanUit();
 }
 
 int InstellingenPaneel::gekozenLijst() const
@@ -146,12 +154,34 @@ std::optional<InstellingenPaneel::EigenLijst> InstellingenPaneel::eigenLijst() c
     return m_eigenLijsten.value(gekozenLijst());
 }
 
+bool InstellingenPaneel::kiesEigenLijst(const EigenLijst &lijst)
+{
+    const qsizetype i = m_eigenLijsten.indexOf(lijst);
+    if (i < 0)
+        return false;
+    if (cboEigenLijst)
+        cboEigenLijst->setCurrentIndex(int(i));
+    chkEigenWoorden->setChecked(true);
+    eigenWoordenAanUit();
+    return true;
+}
+
+bool InstellingenPaneel::alleWoorden() const
+{
+    return eigenLijst() && chkAlleWoorden->isChecked();
+}
+
 void InstellingenPaneel::eigenWoordenAanUit()
 {
-    // The word length does not count while an own list is played.
-    const bool lengte = !eigenLijst();
+    // The word length does not count while an own list is played, nor the
+    // number of exercises while its every word is.
+    const bool lijst = eigenLijst().has_value();
     for (QRadioButton *o : {opt7, opt8, opt9, opt10})
-        o->setEnabled(lengte);
+        o->setEnabled(!lijst);
+    chkAlleWoorden->setEnabled(lijst);
+    const bool aantal = !alleWoorden();
+    for (QRadioButton *o : {opt1, opt2, opt3})
+        o->setEnabled(aantal);
 }
 
 std::array<QGroupBox *, 4> InstellingenPaneel::frames() const

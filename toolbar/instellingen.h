@@ -4,9 +4,11 @@
 // together. The game form's reset reads the settings; nothing stores them.
 //
 // A fifth frame, "eigen woorden ?", stands beside them only while there is a
-// grown-up's own list (or the player's own missed words) to offer: its box
-// plays the chosen list in place of the word length, whose options are greyed
-// while it is ticked. Without any, the panel is the four frames alone.
+// list of words to offer (a grown-up's own list, the player's own missed words,
+// this week's spelling category): its box plays the chosen list in place of the
+// word length, whose options are greyed while it is ticked. A second box there
+// plays the list's every word once, in place of the 10, 20 or 30 exercises,
+// which are greyed then. Without any list, the panel is the four frames alone.
 
 #include <QList>
 #include <QObject>
@@ -38,12 +40,17 @@ public:
     bool geluidAan() const;
     bool snel() const;
 
-    // A list the own-words frame offers: a grown-up's list file, or the
-    // player's missed words (no file).
+    // A list the own-words frame offers, by its name there.
     struct EigenLijst {
+        enum class Soort {
+            Bestand,   // a grown-up's list file, at `pad`
+            Missers,   // the player's missed words
+            Categorie, // the words of a spelling category, by its key in `sleutel`
+        };
         QString naam;
         QString pad;
-        bool missers = false;
+        Soort soort = Soort::Bestand;
+        QString sleutel;
         friend bool operator==(const EigenLijst &, const EigenLijst &) = default;
     };
     // The lists to offer, made anew before each opening. None: the frame stays
@@ -52,6 +59,10 @@ public:
     void zetEigenLijsten(const QList<EigenLijst> &lijsten);
     // The list to play, when the box is ticked; nothing otherwise.
     std::optional<EigenLijst> eigenLijst() const;
+    // Ticks the box on this list, when it is offered; false when it is not.
+    bool kiesEigenLijst(const EigenLijst &lijst);
+    // A list is played and each of its words once: the series is the list.
+    bool alleWoorden() const;
 
     QGroupBox *fraInstellen1 = nullptr;
     QGroupBox *fraInstellen2 = nullptr;
@@ -67,9 +78,11 @@ public:
     // More than one list: a drop-down of their names; one: its name.
     QComboBox *cboEigenLijst = nullptr; // only once there are two lists or more
     QLabel *lblEigenLijst = nullptr;
+    QCheckBox *chkAlleWoorden = nullptr;
 
 private:
     std::array<QGroupBox *, 4> frames() const;
+    // Greys what does not count with the boxes as they are.
     void eigenWoordenAanUit();
     int gekozenLijst() const;
 

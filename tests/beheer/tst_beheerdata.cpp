@@ -48,14 +48,14 @@ private slots:
 
         QTest::newRow("words only") << QStringLiteral("fiets\nAmsterdam\ncaf\u00e9\n") << QList<Regelmerk>{} << 3;
         QTest::newRow("too long, on its own line")
-            << QStringLiteral("fiets\nverjaardagsfeest\nboom")
-            << QList<Regelmerk>{{1, QStringLiteral("te lang: 16 tekens, het antwoordvak neemt er 12")}} << 2;
+            << QStringLiteral("fiets\nkinderverjaardagsfeest\nboom")
+            << QList<Regelmerk>{{1, QStringLiteral("te lang: 22 tekens, het antwoordvak neemt er 20")}} << 2;
         QTest::newRow("words between tabs, a double, blank lines between")
             << QStringLiteral("boom\n\n  \nkat\thond\nboom\n")
             << QList<Regelmerk>{{4, QStringLiteral("dubbel: staat al op regel 1")}} << 3;
         QTest::newRow("a line of words with two left out: one mark")
-            << QStringLiteral("waarheid, verjaardagsfeest; waarheid\nvrijheid")
-            << QList<Regelmerk>{{0, QStringLiteral("'verjaardagsfeest': te lang: 16 tekens, het antwoordvak neemt er 12; "
+            << QStringLiteral("waarheid, kinderverjaardagsfeest; waarheid\nvrijheid")
+            << QList<Regelmerk>{{0, QStringLiteral("'kinderverjaardagsfeest': te lang: 22 tekens, het antwoordvak neemt er 20; "
                                                    "'waarheid': dubbel: staat al op regel 1")}}
             << 2;
         QTest::newRow("a no-break space")
@@ -133,7 +133,7 @@ private slots:
         QVERIFY(n.afgekapt);
         QCOMPARE(n.merken.size(), 700);
         const int eersteNiet = eigenlijst::MaxBytes / 100; // 100 bytes a line with its LF
-        QCOMPARE(n.merken[eersteNiet - 1].reden, QStringLiteral("te lang: 99 tekens, het antwoordvak neemt er 12"));
+        QCOMPARE(n.merken[eersteNiet - 1].reden, QStringLiteral("te lang: 99 tekens, het antwoordvak neemt er 20"));
         QCOMPARE(n.merken[eersteNiet].reden, QStringLiteral("niet gelezen: het spel leest de eerste 64 KB"));
         QCOMPARE(n.merken[eersteNiet + 1].reden, QStringLiteral("niet gelezen: het spel leest de eerste 64 KB"));
 
@@ -165,13 +165,13 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::newRow("one word") << QStringLiteral("boom") << QStringLiteral("1 woord wordt gespeeld");
         QTest::newRow("words and lines left out")
-            << QStringLiteral("boom\nkat\nboom\nverjaardagsfeest")
+            << QStringLiteral("boom\nkat\nboom\nkinderverjaardagsfeest")
             << QStringLiteral("2 woorden worden gespeeld, 2 weggelaten");
         // Counted as words, not lines: one line may give several.
         QTest::newRow("two left out of one line")
-            << QStringLiteral("waarheid, verjaardagsfeest; waarheid\nvrijheid")
+            << QStringLiteral("waarheid, kinderverjaardagsfeest; waarheid\nvrijheid")
             << QStringLiteral("2 woorden worden gespeeld, 2 weggelaten");
-        QTest::newRow("none") << QStringLiteral("verjaardagsfeest")
+        QTest::newRow("none") << QStringLiteral("kinderverjaardagsfeest")
             << QStringLiteral("0 woorden worden gespeeld, 1 weggelaten (zonder woorden biedt het spel de lijst niet aan)");
     }
     void statusZegtHetAantal()

@@ -115,7 +115,7 @@ private slots:
         {
             QFile f(lijst);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("fiets\nAmsterdam\ncaf\xc3\xa9\nverjaardagsfeest\nboom!\nfiets\nzo\xe2\x80\x99n\nijs\xc2\xa0" "bal\n");
+            f.write("fiets\nAmsterdam\ncaf\xc3\xa9\nkinderverjaardagsfeest\nboom!\nfiets\nzo\xe2\x80\x99n\nijs\xc2\xa0" "bal\n");
         }
         {
             Schrijver s(opslag);

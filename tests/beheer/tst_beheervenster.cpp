@@ -161,7 +161,7 @@ private slots:
     void toontDeLijstenMetPlekEnAantal()
     {
         Plaats p;
-        QVERIFY(schrijf(p.eigenLijst(QStringLiteral("Week 3")), "fiets\nboom\nverjaardagsfeest\n"));
+        QVERIFY(schrijf(p.eigenLijst(QStringLiteral("Week 3")), "fiets\nboom\nkinderverjaardagsfeest\n"));
         QVERIFY(schrijf(p.systeemLijst(QStringLiteral("Dieren")), "kat\nhond\nmuis\n"));
         // Hidden by the user's own list of the same name.
         QVERIFY(schrijf(p.systeemLijst(QStringLiteral("Week 3")), "oud\n"));
@@ -175,8 +175,8 @@ private slots:
         QCOMPARE(kop(v)->toolTip(), QDir::toNativeSeparators(QFileInfo(p.systeemLijst(QStringLiteral("Dieren"))).absolutePath()));
         QVERIFY(v.lijstenTab().kiesLijst(QStringLiteral("Week 3")));
         QCOMPARE(kop(v)->text(), QStringLiteral("Week 3 (mijn lijsten)"));
-        QCOMPARE(vak(v)->toPlainText(), QStringLiteral("fiets\nboom\nverjaardagsfeest\n"));
-        QCOMPARE(vak(v)->reden(2), QStringLiteral("te lang: 16 tekens, het antwoordvak neemt er 12"));
+        QCOMPARE(vak(v)->toPlainText(), QStringLiteral("fiets\nboom\nkinderverjaardagsfeest\n"));
+        QCOMPARE(vak(v)->reden(2), QStringLiteral("te lang: 22 tekens, het antwoordvak neemt er 20"));
         QVERIFY(vak(v)->margeTekst(2).startsWith(QStringLiteral("te lang")));
         QVERIFY(vak(v)->margeTekst(1).isEmpty());
         QCOMPARE(v.findChild<QLabel *>(QStringLiteral("statusRegel"))->text(),
@@ -193,22 +193,22 @@ private slots:
         QTest::addColumn<QByteArray>("blijft");    // kept as it is by an edit and a save
         QTest::addColumn<bool>("ookNieuw");        // a word added at the end is played too
         QTest::newRow("a no-break space within a word")
-            << QByteArray("ijs\xC2\xA0" "bal\nverjaardagsfeest\nboom\n") << QStringList{"boom"}
+            << QByteArray("ijs\xC2\xA0" "bal\nkinderverjaardagsfeest\nboom\n") << QStringList{"boom"}
             << QByteArray("ijs\xC2\xA0" "bal\n") << true;
         QTest::newRow("no-break spaces at the ends")
-            << QByteArray("\xC2\xA0" "boom\xC2\xA0\nverjaardagsfeest\nkat\n") << QStringList{"boom", "kat"}
+            << QByteArray("\xC2\xA0" "boom\xC2\xA0\nkinderverjaardagsfeest\nkat\n") << QStringList{"boom", "kat"}
             << QByteArray("\xC2\xA0" "boom\xC2\xA0\n") << true;
         QTest::newRow("a line separator")
-            << QByteArray("ijs\xE2\x80\xA8" "bal\nverjaardagsfeest\nboom\n") << QStringList{"ijs", "bal", "boom"}
+            << QByteArray("ijs\xE2\x80\xA8" "bal\nkinderverjaardagsfeest\nboom\n") << QStringList{"ijs", "bal", "boom"}
             << QByteArray("ijs\nbal\n") << true;
         QTest::newRow("cells from a spreadsheet")
-            << QByteArray("boom\t\nkat\tmuis\nverjaardagsfeest\n") << QStringList{"boom", "kat", "muis"}
+            << QByteArray("boom\t\nkat\tmuis\nkinderverjaardagsfeest\n") << QStringList{"boom", "kat", "muis"}
             << QByteArray("kat\tmuis\n") << true;
         QTest::newRow("words between commas")
-            << QByteArray("waarheid, vrijheid, snelheid\nverjaardagsfeest\n")
+            << QByteArray("waarheid, vrijheid, snelheid\nkinderverjaardagsfeest\n")
             << QStringList{"waarheid", "vrijheid", "snelheid"} << QByteArray("waarheid, vrijheid, snelheid\n") << true;
         // Lines of spaces, then a word the 64 KB limit cuts.
-        QByteArray grens = "verjaardagsfeest\n";
+        QByteArray grens = "kinderverjaardagsfeest\n";
         while (grens.size() + 1200 < eigenlijst::MaxBytes)
             grens += QByteArray(999, ' ') + '\n';
         grens += "boom\n";
@@ -241,7 +241,7 @@ private slots:
                  qPrintable(v.findChild<QLabel *>(QStringLiteral("statusRegel"))->text()));
         // The mark stands on the line it is about.
         for (QTextBlock b = vak(v)->document()->begin(); b.isValid(); b = b.next()) {
-            if (b.text() == QLatin1String("verjaardagsfeest"))
+            if (b.text() == QLatin1String("kinderverjaardagsfeest"))
                 QVERIFY2(vak(v)->reden(b.blockNumber()).startsWith(QStringLiteral("te lang")),
                          qPrintable(QStringLiteral("line %1").arg(b.blockNumber())));
         }
@@ -334,15 +334,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&v));
         vragen.namen << QStringLiteral("Week 3");
         QVERIFY(v.lijstenTab().nieuweLijst());
-        typ(v, QStringLiteral("fiets\nAmsterdam\ncaf\u00e9\nverjaardagsfeest\nfiets"));
+        typ(v, QStringLiteral("fiets\nAmsterdam\ncaf\u00e9\nkinderverjaardagsfeest\nfiets"));
         QVERIFY(v.heeftWijzigingen());
-        QCOMPARE(vak(v)->reden(3), QStringLiteral("te lang: 16 tekens, het antwoordvak neemt er 12"));
+        QCOMPARE(vak(v)->reden(3), QStringLiteral("te lang: 22 tekens, het antwoordvak neemt er 20"));
         QCOMPARE(vak(v)->reden(4), QStringLiteral("dubbel: staat al op regel 1"));
         QVERIFY(v.lijstenTab().bewaar());
         QVERIFY(!v.heeftWijzigingen());
         // The marked lines too: nothing typed is lost.
         QCOMPARE(lees(p.eigenLijst(QStringLiteral("Week 3"))),
-                 QStringLiteral("fiets\nAmsterdam\ncaf\u00e9\nverjaardagsfeest\nfiets\n").toUtf8());
+                 QStringLiteral("fiets\nAmsterdam\ncaf\u00e9\nkinderverjaardagsfeest\nfiets\n").toUtf8());
         QCOMPARE(boomNamen(v), QStringList{QStringLiteral("Week 3|mijn lijsten|3")});
         eigenlijst::Inhoud inhoud;
         QVERIFY(eigenlijst::lees(p.eigenLijst(QStringLiteral("Week 3")), inhoud));
@@ -352,7 +352,7 @@ private slots:
         QVERIFY(v.heeftWijzigingen());
         QTest::keyClick(vak(v), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!v.heeftWijzigingen());
-        QVERIFY(lees(p.eigenLijst(QStringLiteral("Week 3"))) != QStringLiteral("fiets\nAmsterdam\ncaf\u00e9\nverjaardagsfeest\nfiets\n").toUtf8());
+        QVERIFY(lees(p.eigenLijst(QStringLiteral("Week 3"))) != QStringLiteral("fiets\nAmsterdam\ncaf\u00e9\nkinderverjaardagsfeest\nfiets\n").toUtf8());
         QVERIFY(vragen.meldingen.isEmpty());
     }
 

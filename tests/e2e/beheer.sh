@@ -22,7 +22,7 @@ WOORD=fietsen
 NAAM=Lotte
 WACHT=90
 LIJST="Week 3"
-WOORDEN=(Amsterdam "café" verjaardagsfeest fiets school boom tafel konijn appel zon)
+WOORDEN=(Amsterdam "café" kinderverjaardagsfeest fiets school boom tafel konijn appel zon)
 BRUIKBAAR=(Amsterdam "café" fiets school boom tafel konijn appel zon)
 # The middle of each control of the game form, in its design's twips.
 STARTEN=(5887 2527)
@@ -156,7 +156,7 @@ mapfile -t RIJEN < <(sql "SELECT woord, oordeel, lijst FROM oefening WHERE spele
 EERSTE_NEGEN=$(printf '%s\n' "${RIJEN[@]:0:9}" | cut -d'|' -f1 | sort)
 [ "$EERSTE_NEGEN" = "$(printf '%s\n' "${BRUIKBAAR[@]}" | sort)" ] \
     || fout "the first nine were not the nine usable words once each: $(echo $EERSTE_NEGEN)"
-printf '%s\n' "${RIJEN[@]}" | cut -d'|' -f1 | grep -qx verjaardagsfeest && fout "the word too long was played"
+printf '%s\n' "${RIJEN[@]}" | cut -d'|' -f1 | grep -qx kinderverjaardagsfeest && fout "the word too long was played"
 printf '%s\n' "${RIJEN[@]}" | cut -d'|' -f3 | grep -vqx "$LIJST" && fout "an exercise of another list was recorded"
 GOED=$(printf '%s\n' "${RIJEN[@]}" | grep -c '|goed|')
 ((GOED >= 1)) || fout "not one word right, though the ninth was certain"

@@ -79,14 +79,17 @@ private slots:
         const QStringList geen;
         QTest::newRow("empty file") << QByteArray() << geen << geen << false;
         QTest::newRow("one character") << QByteArray("a\n") << QStringList{"a"} << geen << false;
-        QTest::newRow("twelve characters") << QByteArray("brandweerman\n") << QStringList{"brandweerman"} << geen
-                                           << false;
-        QTest::newRow("thirteen characters are too many")
-            << QByteArray("boom\nbrandweermann\n") << QStringList{"boom"}
-            << QStringList{"2|te lang: 13 tekens, het antwoordvak neemt er 12"} << false;
-        QTest::newRow("the issue's own example") << QByteArray("verjaardagsfeest\n") << geen
-                                                 << QStringList{"1|te lang: 16 tekens, het antwoordvak neemt er 12"}
-                                                 << false;
+        QTest::newRow("twenty characters") << QByteArray("verschrikkelijkheden\n") << QStringList{"verschrikkelijkheden"}
+                                           << geen << false;
+        QTest::newRow("twenty-one characters are too many")
+            << QByteArray("boom\nonverschrikkelijkheid\n") << QStringList{"boom"}
+            << QStringList{"2|te lang: 21 tekens, het antwoordvak neemt er 20"} << false;
+        // Counted in characters as typed: twenty accented letters fit.
+        QTest::newRow("twenty accented letters") << QByteArray(QString(20, QChar(0xE9)).toUtf8() + "\n")
+                                                 << QStringList{QString(20, QChar(0xE9))} << geen << false;
+        QTest::newRow("a groep-7 list") << QByteArray("verjaardagsfeest\nverschrikkelijk\nvoorzichtigheid\n")
+                                        << QStringList{"verjaardagsfeest", "verschrikkelijk", "voorzichtigheid"} << geen
+                                        << false;
         QTest::newRow("LF, CR LF and no end") << QByteArray("boom\r\nfiets\nkikker") << QStringList{"boom", "fiets", "kikker"}
                                               << geen << false;
         QTest::newRow("spaces at the ends dropped, inside kept")
@@ -114,8 +117,8 @@ private slots:
             << QByteArray("waarheid, vrijheid, snelheid\nkat;hond\tmuis\n\t;,\n")
             << QStringList{"waarheid", "vrijheid", "snelheid", "kat", "hond", "muis"} << geen << false;
         QTest::newRow("a line of words, one too long and one twice")
-            << QByteArray("boom, verjaardagsfeest, boom\n") << QStringList{"boom"}
-            << QStringList{"1|'verjaardagsfeest': te lang: 16 tekens, het antwoordvak neemt er 12",
+            << QByteArray("boom, kinderverjaardagsfeest, boom\n") << QStringList{"boom"}
+            << QStringList{"1|'kinderverjaardagsfeest': te lang: 22 tekens, het antwoordvak neemt er 20",
                            "1|'boom': dubbel: staat al op regel 1"}
             << false;
         QTest::newRow("a no-break space within a word")

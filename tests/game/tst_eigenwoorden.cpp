@@ -8,6 +8,7 @@
 #include "frmscores1.h"
 #include "frmtuimel.h"
 #include "logvanger.h"
+#include "plaatje.h"
 #include "proef.h"
 
 #include <QCheckBox>
@@ -88,7 +89,7 @@ private slots:
         for (int i = 0; i < lijsten; ++i)
             s.lijst(i == 1 ? QStringLiteral("school") : QStringLiteral("thuis"), namen[i], "boom\nfiets\n");
         // A list without a word the game can play is not offered.
-        s.lijst(QStringLiteral("thuis"), QStringLiteral("leeg"), "verjaardagsfeest\n");
+        s.lijst(QStringLiteral("thuis"), QStringLiteral("leeg"), "kinderverjaardagsfeest\n");
 
         s.vorm->imgInstellen_Click();
         InstellingenPaneel &pn = s.paneel();
@@ -111,13 +112,21 @@ private slots:
             QVERIFY(w->isVisible());
             QVERIFY2(!w->geometry().intersects(pn.fraEigenWoorden->geometry()), qPrintable(w->objectName()));
         }
+        // Nor the timeout picture, which a word on a later leg may bring up
+        // while the panel is open.
+        QVERIFY(!s.vorm->img02->geometry().intersects(pn.fraEigenWoorden->geometry()));
         const QRect veld = s.vorm->schaal().rect(0, 0, 12000, 8400);
         QVERIFY(veld.contains(pn.fraEigenWoorden->geometry()) || lijsten == 0);
         // Its contents stay within it at any scale, the drop-down (made only
         // when there is a choice, after the form was laid out) in the
         // lettering of the label it stands in for.
-        for (QWidget *w : {static_cast<QWidget *>(pn.chkEigenWoorden), static_cast<QWidget *>(pn.cboEigenLijst)})
+        for (QWidget *w : {static_cast<QWidget *>(pn.chkEigenWoorden), static_cast<QWidget *>(pn.cboEigenLijst),
+                           static_cast<QWidget *>(pn.chkAlleWoorden)})
             QVERIFY(!w || pn.fraEigenWoorden->rect().contains(w->geometry()));
+        // The boxes' texts are whole.
+        for (QCheckBox *c : {pn.chkEigenWoorden, pn.chkAlleWoorden})
+            QVERIFY2(c->sizeHint().width() <= c->width(), qPrintable(QStringLiteral("%1: %2 of %3").arg(c->objectName()).arg(c->sizeHint().width()).arg(c->width())));
+        QCOMPARE(pn.chkAlleWoorden->isVisible(), lijsten > 0);
         if (pn.cboEigenLijst)
             QCOMPARE(pn.cboEigenLijst->font().pointSizeF(), pn.lblEigenLijst->font().pointSizeF());
 
@@ -142,7 +151,7 @@ private slots:
         // A capital, an accent, a space inside, one too long; a user's list
         // hides the school's list of the same name.
         s.lijst(QStringLiteral("thuis"), QStringLiteral("Week 3"),
-                "boom\nAmsterdam\ncaf\xC3\xA9\nijs bal\nverjaardagsfeest\n");
+                "boom\nAmsterdam\ncaf\xC3\xA9\nijs bal\nkinderverjaardagsfeest\n");
         s.lijst(QStringLiteral("school"), QStringLiteral("Week 3"), "school\n");
         s.speelEigenLijst(QStringLiteral("Week 3"));
         QVERIFY(s.vorm->EigenKeuze);
@@ -237,7 +246,7 @@ private slots:
         s.speelEigenLijst(QStringLiteral("Week 3"));
         // Emptied between the panel and "Starten": one message, an empty word,
         // as a length list that cannot be read.
-        s.lijst(QStringLiteral("thuis"), QStringLiteral("Week 3"), "verjaardagsfeest\n");
+        s.lijst(QStringLiteral("thuis"), QStringLiteral("Week 3"), "kinderverjaardagsfeest\n");
         s.vorm->cmdStarten_Click();
         QCOMPARE(s.p.dialogen.berichten.size(), 1);
         QCOMPARE(s.p.dialogen.berichten[0].icoon, Icoon::Kritiek);

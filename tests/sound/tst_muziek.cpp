@@ -34,6 +34,21 @@ private slots:
         QVERIFY(!h.host->isVisible());
     }
 
+    void aSilentStartMakesTheStartTuneTheIconsToPlay()
+    {
+        QTemporaryDir map;
+        auto s = std::make_shared<NepMidi::Staat>();
+        const Paden paden{map.path()};
+        frmMuziek host(std::make_unique<NepMidi>(s), paden, frmMuziek::Begin::Stil);
+        QCOMPARE(s->status, int(MidiSpeler::Gestopt));
+        QVERIFY(!s->log.contains(QStringLiteral("speel")));
+        QCOMPARE(s->aantal, 20);
+        // The music icon starts the start-up tune, 20 times as ever.
+        host.MuziekAanUit();
+        QCOMPARE(s->status, int(MidiSpeler::Speelt));
+        QVERIFY(s->bestand.endsWith(QStringLiteral("Geluid/cooleys.mid")));
+    }
+
     void toggle_data()
     {
         QTest::addColumn<int>("voor");

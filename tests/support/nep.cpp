@@ -20,6 +20,12 @@ QString NepDialogen::vraagTekst(QWidget *, const QString &titel, const QString &
     return namen.isEmpty() ? QString() : namen.takeFirst();
 }
 
+QString NepDialogen::vraagNaam(QWidget *ouder, const QString &titel, const QString &prompt, const QStringList &klasNamen)
+{
+    aangeboden = klasNamen;
+    return vraagTekst(ouder, titel, prompt);
+}
+
 std::optional<QString> NepDialogen::naam(QWidget *ouder, const QString &titel, const QString &vraag,
                                         const QString &)
 {

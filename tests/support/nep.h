@@ -29,6 +29,7 @@ public:
     Keuze bericht(QWidget *ouder, const QString &titel, const QString &tekst, Icoon icoon,
                   Knoppen knoppen) override;
     QString vraagTekst(QWidget *ouder, const QString &titel, const QString &prompt) override;
+    QString vraagNaam(QWidget *ouder, const QString &titel, const QString &prompt, const QStringList &namen) override;
     std::optional<QString> naam(QWidget *ouder, const QString &titel, const QString &vraag,
                                 const QString &voorstel) override;
     std::optional<QString> kies(QWidget *ouder, const QString &titel, const QString &vraag,
@@ -44,6 +45,7 @@ public:
     QList<Keuze> antwoorden;      // for Yes/No boxes; Yes when empty
     QStringList namen;            // for the name dialog; empty text when empty
     QStringList vragen;           // "title|prompt" of each name dialog
+    QStringList aangeboden;       // the names the last name dialog offered to pick
     // Runs while a box is "open", so a test can look at the state behind it.
     std::function<void(const Bericht &)> bijBericht;
     std::function<void()> bijVraag;

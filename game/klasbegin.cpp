@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "klasbegin.h"
+
+#include "eigenlijst.h"
+#include "frmintro.h"
+#include "klaslog.h"
+#include "namen.h"
+#include "oefenwoorden.h"
+#include "paden.h"
+#include "tekst.h"
+#include "woordlijst.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+namespace {
+using EigenLijst = InstellingenPaneel::EigenLijst;
+
+// The words of the game's four lists, read as an exercise reads them but
+// without its message: a list that cannot be read gives none here.
+QList<QStringList> lengtelijstWoorden(const Paden &paden)
+{
+    QList<QStringList> uit;
+    for (const WoordLijst::Bestand &b : WoordLijst::Lengtelijsten) {
+        WoordLijst lijst(QLatin1String(b.naam), b.capaciteit);
+        QByteArray bytes;
+        QStringList woorden;
+        if (tekst::leesBestand(paden.data(lijst.bestand), bytes, nullptr, nullptr, WoordLijst::MaxBestandsGrootte)) {
+            lijst.leesUit(bytes);
+            for (int i = 1; i <= lijst.AantalWoorden; ++i)
+                woorden.append(lijst.Woorden[std::size_t(i)]);
+        }
+        uit.append(woorden);
+    }
+    return uit;
+}
+
+QList<QStringList> alleWoorden(const KlasBegin::Bronnen &bronnen)
+{
+    QList<QStringList> uit = lengtelijstWoorden(bronnen.paden);
+    for (const eigenlijst::Lijst &l : eigenlijst::zoek(bronnen.woordlijstMappen, bronnen.eigenWoordlijstMap)) {
+        eigenlijst::Inhoud inhoud;
+        if (eigenlijst::lees(l.pad, inhoud))
+            uit.append(inhoud.woorden);
+    }
+    return uit;
+}
+} // namespace
+
+QString categorieLijstNaam(spelling::Categorie categorie)
+{
+    // Every category's name says "...woord": its list is of "...woorden".
+    QString naam = spelling::naam(categorie);
+    const QString woord = QStringLiteral("woord");
+    const qsizetype i = naam.lastIndexOf(woord);
+    if (i >= 0)
+        naam.insert(i + woord.size(), QStringLiteral("en"));
+    return naam;
+}
+
+QList<EigenLijst> eigenLijstenMetWoorden(const QStringList &mappen, const QString &eigenMap)
+{
+    QList<EigenLijst> lijsten;
+    for (const eigenlijst::Lijst &l : eigenlijst::zoek(mappen, eigenMap)) {
+        eigenlijst::Inhoud inhoud;
+        // A list without a word the game can play is not offered.
+        if (eigenlijst::lees(l.pad, inhoud) && !inhoud.woorden.isEmpty())
+            lijsten.append({l.naam, l.pad, EigenLijst::Soort::Bestand, QString()});
+    }
+    return lijsten;
+}
+
+QStringList categorieWoorden(spelling::Categorie categorie, const KlasBegin::Bronnen &bronnen, Toeval &toeval)
+{
+    spelling::Keuze keuze;
+    keuze.categorieen.voegToe(categorie);
+    keuze.hoogstens = MaxCategorieWoorden;
+    return spelling::kies(alleWoorden(bronnen), keuze, toeval);
+}
+
+KlasBegin KlasBegin::lees(const klas::Plaatsen &plaatsen, const Bronnen &bronnen)
+{
+    KlasBegin k;
+    k.stand = klas::beginstand(klas::lees(plaatsen).samen());
+    k.namen = klas::leesNamen(plaatsen);
+    k.kaart = klas::NaamKaart(klas::leesHernoemingen(plaatsen));
+
+    const klas::WeekLijst &week = k.stand.weekLijst;
+    switch (week.soort) {
+    case klas::WeekLijst::Soort::Geen:
+        break;
+    case klas::WeekLijst::Soort::Eigen: {
+        const QList<EigenLijst> lijsten = eigenLijstenMetWoorden(bronnen.woordlijstMappen, bronnen.eigenWoordlijstMap);
+        for (const EigenLijst &l : lijsten) {
+            if (l.naam == week.sleutel)
+                k.weekLijst = l;
+        }
+        if (k.weekLijst)
+            k.lijsten = lijsten;
+        else
+            qCWarning(lcKlas).noquote() << "This week's list" << klas::voorLog(week.sleutel)
+                                        << "is no own list with a word the game can play; nothing is ticked";
+        break;
+    }
+    case klas::WeekLijst::Soort::Categorie: {
+        const std::optional<spelling::Categorie> categorie = spelling::uitSleutel(week.sleutel);
+        if (!categorie) {
+            qCWarning(lcKlas).noquote() << "This week's list" << klas::voorLog(week.sleutel)
+                                        << "is no spelling category; nothing is ticked";
+            break;
+        }
+        bool woorden = false;
+        for (const QStringList &lijst : alleWoorden(bronnen)) {
+            for (const QString &w : lijst)
+                woorden = woorden || spelling::categorieen(w).bevat(*categorie);
+        }
+        if (!woorden) {
+            qCWarning(lcKlas).noquote() << "This week's list" << klas::voorLog(week.sleutel)
+                                        << "has no word in the game's lists or the own lists; nothing is ticked";
+            break;
+        }
+        k.weekLijst = EigenLijst{categorieLijstNaam(*categorie), QString(), EigenLijst::Soort::Categorie, week.sleutel};
+        k.lijsten = QList<EigenLijst>{*k.weekLijst}
+            + eigenLijstenMetWoorden(bronnen.woordlijstMappen, bronnen.eigenWoordlijstMap);
+        break;
+    }
+    }
+    return k;
+}
+
+void KlasBegin::zetInPaneel(InstellingenPaneel &paneel) const
+{
+    paneel.chkGeluid->setChecked(stand.geluid);
+    paneel.chkSnelheid->setChecked(stand.snel);
+    switch (stand.reeks) {
+    case klas::Reeks::Tien:
+    case klas::Reeks::AlleWoorden: // a length list's series is the panel's 10
+        paneel.opt1->setChecked(true);
+        break;
+    case klas::Reeks::Twintig: paneel.opt2->setChecked(true); break;
+    case klas::Reeks::Dertig: paneel.opt3->setChecked(true); break;
+    }
+    paneel.chkAlleWoorden->setChecked(stand.reeks == klas::Reeks::AlleWoorden);
+    if (weekLijst) {
+        paneel.zetEigenLijsten(lijsten);
+        paneel.kiesEigenLijst(*weekLijst);
+    }
+}
+
+QString KlasBegin::spelerNaam(const QString &getypt) const
+{
+    const QString naam = SpelerNaamVan(getypt);
+    if (getypt.isEmpty())
+        return naam;
+    return kaart.naam(klas::naamVoor(naam, namen));
+}
