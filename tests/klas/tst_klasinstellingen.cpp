@@ -15,8 +15,10 @@
 
 #include <algorithm>
 
+#ifndef Q_OS_WIN
 #include <grp.h>
 #include <unistd.h>
+#endif
 
 using namespace klas;
 using klashulp::maakBestand;
@@ -257,6 +259,8 @@ void tst_KlasInstellingen::vreemdeKlasmapWordtNietGelezen()
 {
     QFETCH(klashulp::Vreemd, soort);
     QFETCH(QString, reden);
+    if (const char *waarom = klashulp::nietTeMaken(soort))
+        QSKIP(waarom);
     const Plaatsen p = plaatsen(true);
     QVERIFY(klashulp::maakVreemd(soort, p.instellingenBestand(), "muziek=uit\n",
                                  QDir(m_map->path()).filePath(QStringLiteral("elders/klas.ini"))));
@@ -298,6 +302,9 @@ void tst_KlasInstellingen::bewarenInDeKlasmapGeeftDeGroepVanDeMap_data()
 
 void tst_KlasInstellingen::bewarenInDeKlasmapGeeftDeGroepVanDeMap()
 {
+#ifdef Q_OS_WIN
+    QSKIP("a file's group and modes are POSIX's: on a Windows share the folder's inherited rights decide");
+#else
     QFETCH(int, umask);
     QFETCH(int, rechten);
     const Plaatsen p = plaatsen(true);
@@ -318,11 +325,16 @@ void tst_KlasInstellingen::bewarenInDeKlasmapGeeftDeGroepVanDeMap()
     QVERIFY(::stat(QFile::encodeName(p.instellingenBestand()).constData(), &st) == 0);
     QCOMPARE(st.st_gid, mapSt.st_gid);
     QCOMPARE(st.st_mode & 0777, mode_t(rechten));
+#endif
 }
 
 void tst_KlasInstellingen::bewarenDoorEenKoppelingOfInEenAfwezigeKlasmapGaatNiet()
 {
     const QDir d(m_map->path());
+    for (const klashulp::Vreemd v : {klashulp::Vreemd::Koppeling, klashulp::Vreemd::Pijp}) {
+        if (const char *waarom = klashulp::nietTeMaken(v))
+            QSKIP(waarom);
+    }
     const Plaatsen p = plaatsen(true);
     const QString elders = d.filePath(QStringLiteral("juf/.bashrc"));
     QVERIFY(klashulp::maakVreemd(klashulp::Vreemd::Koppeling, p.instellingenBestand(), "alias ls=ls\n", elders));
