@@ -163,6 +163,10 @@ void tst_KlasInstellingen::sleutelsGelezen()
     QFETCH(QByteArray, ini);
     QFETCH(QString, verwacht);
     QFETCH(int, problemen);
+#ifdef Q_OS_WIN
+    if (verwacht.contains(QLatin1Char('"')))
+        QSKIP("a list's name on Windows holds no double quote");
+#endif
     QStringList gezegd;
     QCOMPARE(beschrijf(uitTekst(QString::fromUtf8(ini), &gezegd)), verwacht);
     QCOMPARE(gezegd.size(), problemen);
@@ -230,6 +234,10 @@ void tst_KlasInstellingen::voorrangKlasComputerSpel()
     QFETCH(QByteArray, gebruiker);
     QFETCH(QByteArray, systeem);
     QFETCH(QString, verwacht);
+#ifdef Q_OS_WIN
+    if (!gebruiker.isEmpty() || !systeem.isEmpty())
+        QSKIP("tuimel.conf's places are XDG's here: tst_winopslag reads ProgramData's");
+#endif
     const QDir d(m_map->path());
     const Plaatsen p = plaatsen(metKlas);
     QCOMPARE(p.inKlasmap, metKlas);
@@ -272,6 +280,9 @@ void tst_KlasInstellingen::vreemdeKlasmapWordtNietGelezen()
 
 void tst_KlasInstellingen::bewarenEnTerugLezen()
 {
+#ifdef Q_OS_WIN
+    QSKIP("its list's name holds double quotes, which a name on Windows cannot");
+#endif
     for (const bool metKlas : {false, true}) {
         const Plaatsen p = plaatsen(metKlas);
         Instellingen i;
