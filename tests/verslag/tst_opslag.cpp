@@ -155,6 +155,10 @@ void tst_Opslag::klasMapDieNietBruikbaarIsWaarschuwtEenKeer()
 {
     QFETCH(QString, soort);
     QFETCH(QString, reden);
+#ifdef Q_OS_WIN
+    if (soort.startsWith(QStringLiteral("/e")) || soort.startsWith(QStringLiteral("/u")))
+        QSKIP("Linux's own system folders");
+#endif
     Opslag::Bron b = bron(true);
     if (soort == QStringLiteral("bestand"))
         QVERIFY(maakBestand(b.klasMap));
