@@ -46,22 +46,40 @@ std::wstring wijd(const QString &pad)
 }
 
 // The lock file is opened shared (a waiting program may hold it open) and
-// locked with LockFileEx; Windows unlocks it when its holder ends.
+// locked with LockFileEx; Windows unlocks it when its holder ends. No reparse
+// point in its place is followed, and only a file on a disk is locked: the
+// lock file may lie in a class folder.
 Slot neemSlot(const QString &pad, qintptr &slot, QString &waarom)
 {
-    const HANDLE h = ::CreateFileW(wijd(pad).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
-        const DWORD fout = ::GetLastError();
-        waarom = QStringLiteral("the lock file cannot be opened: ") + qt_error_string(int(fout));
-        // Also what a lock file on its way out answers, just after its holder let go.
-        return fout == ERROR_ACCESS_DENIED || fout == ERROR_SHARING_VIOLATION ? Slot::Bezet : Slot::Fout;
+    winbestand::Geopend g = winbestand::open(pad, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
+    // Another user's lock file, left by a program that ended: reading is enough to lock it here.
+    if (g.soort == winbestand::Soort::Geweigerd) {
+        g = winbestand::open(pad, GENERIC_READ, OPEN_EXISTING);
+        // Gone meanwhile, with its holder: the next turn makes it anew.
+        if (g.soort == winbestand::Soort::Ontbreekt)
+            return Slot::Bezet;
     }
+    switch (g.soort) {
+    case winbestand::Soort::Bestand:
+        break;
+    case winbestand::Soort::Geweigerd:
+        // Also what a lock file on its way out answers, just after its holder let go.
+        waarom = QStringLiteral("the lock file cannot be opened: ") + winbestand::foutTekst(g.fout);
+        return Slot::Bezet;
+    case winbestand::Soort::Koppeling:
+    case winbestand::Soort::Map:
+    case winbestand::Soort::Anders:
+        waarom = QStringLiteral("the lock file is not a file");
+        return Slot::Fout;
+    case winbestand::Soort::Ontbreekt:
+    case winbestand::Soort::Fout:
+        waarom = QStringLiteral("the lock file cannot be opened: ") + winbestand::foutTekst(g.fout);
+        return g.fout == ERROR_SHARING_VIOLATION ? Slot::Bezet : Slot::Fout;
+    }
+    const HANDLE h = g.handvat.h();
     OVERLAPPED plek{};
     if (!::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &plek)) {
         const DWORD fout = ::GetLastError();
-        ::CloseHandle(h);
         if (fout == ERROR_LOCK_VIOLATION || fout == ERROR_IO_PENDING)
             return Slot::Bezet;
         waarom = qt_error_string(int(fout));
@@ -70,11 +88,9 @@ Slot neemSlot(const QString &pad, qintptr &slot, QString &waarom)
     // Its holder deleted it while this one waited for it: the lock belongs to
     // a file no one else will open. Take the new one.
     FILE_STANDARD_INFO info{};
-    if (!::GetFileInformationByHandleEx(h, FileStandardInfo, &info, sizeof info) || info.DeletePending) {
-        ::CloseHandle(h);
+    if (!::GetFileInformationByHandleEx(h, FileStandardInfo, &info, sizeof info) || info.DeletePending)
         return Slot::Bezet;
-    }
-    slot = qintptr(h);
+    slot = qintptr(g.handvat.laatLos());
     return Slot::Genomen;
 }
 

@@ -12,6 +12,8 @@
 #include <unistd.h>
 #endif
 #ifdef Q_OS_WIN
+#include "winbestand.h"
+
 #include <windows.h>
 #endif
 
@@ -31,16 +33,21 @@ Soort soortVan(const QString &pad)
         return Soort::Map;
     return Soort::Anders;
 #elif defined(Q_OS_WIN)
-    const DWORD a = GetFileAttributesW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(pad).utf16()));
-    if (a == INVALID_FILE_ATTRIBUTES)
+    switch (winbestand::soortVan(pad)) {
+    case winbestand::Soort::Ontbreekt:
+    case winbestand::Soort::Fout:
         return Soort::Ontbreekt;
-    if (a & FILE_ATTRIBUTE_REPARSE_POINT)
-        return Soort::Koppeling;
-    if (a & FILE_ATTRIBUTE_DIRECTORY)
+    case winbestand::Soort::Bestand:
+    case winbestand::Soort::Geweigerd:
+        return Soort::Bestand;
+    case winbestand::Soort::Map:
         return Soort::Map;
-    if (a & FILE_ATTRIBUTE_DEVICE)
+    case winbestand::Soort::Koppeling:
+        return Soort::Koppeling;
+    case winbestand::Soort::Anders:
         return Soort::Anders;
-    return Soort::Bestand;
+    }
+    return Soort::Anders;
 #else
     const QFileInfo info(pad);
     if (info.isSymLink())
@@ -130,6 +137,49 @@ std::optional<Gelezen> lees(const QString &pad, qint64 maxBytes, QString *reden)
         ::close(fd);
         return fout(QStringLiteral("het kan niet gelezen worden (%1)").arg(f.errorString()));
     }
+#elif defined(Q_OS_WIN)
+    // Opened without following a reparse point, and checked on the handle.
+    winbestand::Geopend g = winbestand::open(pad, GENERIC_READ, OPEN_EXISTING);
+    switch (g.soort) {
+    case winbestand::Soort::Bestand:
+        break;
+    case winbestand::Soort::Ontbreekt:
+        return fout(waaromNiet(Soort::Ontbreekt));
+    case winbestand::Soort::Map:
+        return fout(waaromNiet(Soort::Map));
+    case winbestand::Soort::Koppeling:
+        return fout(waaromNiet(Soort::Koppeling));
+    case winbestand::Soort::Anders:
+        return fout(waaromNiet(Soort::Anders));
+    case winbestand::Soort::Geweigerd:
+        return fout(QStringLiteral("u hebt geen toestemming om het te lezen"));
+    case winbestand::Soort::Fout:
+        return fout(QStringLiteral("het kan niet gelezen worden (%1)").arg(winbestand::foutTekst(g.fout)));
+    }
+    const HANDLE h = g.handvat.h();
+    FILETIME geschreven{};
+    if (GetFileTime(h, nullptr, nullptr, &geschreven)) {
+        // 100 ns steps since 1601.
+        const qint64 stappen = qint64((quint64(geschreven.dwHighDateTime) << 32) | geschreven.dwLowDateTime);
+        uit.gewijzigd = QDateTime::fromMSecsSinceEpoch(stappen / 10000 - 11644473600000LL);
+    }
+    // In pieces: the limit may be far above what the file holds.
+    while (uit.bytes.size() <= maxBytes) {
+        const qsizetype al = uit.bytes.size();
+        const DWORD stuk = DWORD(qMin<qint64>(maxBytes + 1 - al, 1 << 20));
+        uit.bytes.resize(al + stuk);
+        DWORD n = 0;
+        if (!ReadFile(h, uit.bytes.data() + al, stuk, &n, nullptr))
+            return fout(QStringLiteral("het kan niet gelezen worden (%1)").arg(winbestand::foutTekst(GetLastError())));
+        uit.bytes.truncate(al + qsizetype(n));
+        if (n == 0)
+            break;
+    }
+    if (uit.bytes.size() > maxBytes) {
+        uit.bytes.truncate(maxBytes);
+        uit.afgekapt = true;
+    }
+    return uit;
 #else
     const Soort s = soortVan(pad);
     if (s != Soort::Bestand)
@@ -137,11 +187,9 @@ std::optional<Gelezen> lees(const QString &pad, qint64 maxBytes, QString *reden)
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly))
         return fout(QStringLiteral("het kan niet gelezen worden (%1)").arg(f.errorString()));
-    // Checked again on what was opened: the name may have been swapped meanwhile.
-    if (soortVan(pad) != Soort::Bestand)
-        return fout(waaromNiet(soortVan(pad)));
     uit.gewijzigd = f.fileTime(QFileDevice::FileModificationTime);
 #endif
+#ifndef Q_OS_WIN
     uit.bytes = f.read(maxBytes + 1);
     if (f.error() != QFileDevice::NoError)
         return fout(QStringLiteral("het kan niet gelezen worden (%1)").arg(f.errorString()));
@@ -150,6 +198,7 @@ std::optional<Gelezen> lees(const QString &pad, qint64 maxBytes, QString *reden)
         uit.afgekapt = true;
     }
     return uit;
+#endif
 }
 
 } // namespace veilig

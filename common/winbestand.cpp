@@ -3,12 +3,13 @@
 
 #include <QDir>
 
+#include <string>
+#include <utility>
 #include <windows.h>
 
 namespace winbestand {
 
-namespace {
-QString foutTekst(DWORD fout)
+QString foutTekst(unsigned long fout)
 {
     wchar_t *tekst = nullptr;
     const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
@@ -19,9 +20,16 @@ QString foutTekst(DWORD fout)
     return uit;
 }
 
+namespace {
 std::wstring naam(const QString &pad)
 {
     return QDir::toNativeSeparators(pad).toStdWString();
+}
+
+bool isKoppeling(const std::wstring &naam)
+{
+    const DWORD a = GetFileAttributesW(naam.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
 bool mislukt(QString *reden, const QString &wat, DWORD fout)
@@ -31,6 +39,108 @@ bool mislukt(QString *reden, const QString &wat, DWORD fout)
     return false;
 }
 } // namespace
+
+Handvat::~Handvat()
+{
+    if (m_h)
+        CloseHandle(m_h);
+}
+
+Handvat &Handvat::operator=(Handvat &&ander) noexcept
+{
+    if (this != &ander) {
+        if (m_h)
+            CloseHandle(m_h);
+        m_h = ander.laatLos();
+    }
+    return *this;
+}
+
+void *Handvat::laatLos()
+{
+    void *h = m_h;
+    m_h = nullptr;
+    return h;
+}
+
+Geopend open(const QString &pad, unsigned long toegang, unsigned long aanmaken, Koppeling koppeling)
+{
+    Geopend uit;
+    const std::wstring n = naam(pad);
+    const bool volgen = koppeling == Koppeling::Volgen;
+    if (!volgen && isKoppeling(n)) {
+        uit.soort = Soort::Koppeling;
+        return uit;
+    }
+    // Backup semantics: a folder opens too, and is then told as one.
+    DWORD vlaggen = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS;
+    if (!volgen)
+        vlaggen |= FILE_FLAG_OPEN_REPARSE_POINT;
+    const HANDLE h = CreateFileW(n.c_str(), toegang, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 aanmaken, vlaggen, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        uit.fout = GetLastError();
+        const DWORD a = GetFileAttributesW(n.c_str());
+        if (uit.fout == ERROR_FILE_NOT_FOUND || uit.fout == ERROR_PATH_NOT_FOUND)
+            uit.soort = Soort::Ontbreekt;
+        else if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY))
+            uit.soort = Soort::Map; // a folder that may not be opened this way
+        else if (uit.fout == ERROR_ACCESS_DENIED)
+            uit.soort = Soort::Geweigerd;
+        else
+            uit.soort = Soort::Fout;
+        return uit;
+    }
+    Handvat handvat(h);
+    if (GetFileType(h) != FILE_TYPE_DISK) {
+        uit.soort = Soort::Anders;
+        return uit;
+    }
+    FILE_ATTRIBUTE_TAG_INFO info{};
+    if (!GetFileInformationByHandleEx(h, FileAttributeTagInfo, &info, sizeof info)) {
+        uit.fout = GetLastError();
+        uit.soort = Soort::Fout;
+        return uit;
+    }
+    if (!volgen && (info.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        uit.soort = Soort::Koppeling;
+        return uit;
+    }
+    if (info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        uit.soort = Soort::Map;
+        return uit;
+    }
+    // Put in the name's place between the first look and the opening.
+    if (!volgen && isKoppeling(n)) {
+        uit.soort = Soort::Koppeling;
+        return uit;
+    }
+    uit.handvat = std::move(handvat);
+    uit.soort = Soort::Bestand;
+    return uit;
+}
+
+Soort soortVan(const QString &pad)
+{
+    const Geopend g = open(pad, FILE_READ_ATTRIBUTES, OPEN_EXISTING);
+    if (g.soort != Soort::Geweigerd && g.soort != Soort::Fout)
+        return g.soort;
+    // Not to be opened at all: its attributes, which the folder's listing gives.
+    const DWORD a = GetFileAttributesW(naam(pad).c_str());
+    if (a == INVALID_FILE_ATTRIBUTES)
+        return g.soort;
+    return a & FILE_ATTRIBUTE_DIRECTORY ? Soort::Map : Soort::Bestand;
+}
+
+bool idVan(void *h, unsigned long long (&id)[2])
+{
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(h, &info))
+        return false;
+    id[0] = info.dwVolumeSerialNumber;
+    id[1] = (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    return true;
+}
 
 bool legVast(const QString &pad, qint64 grootte, QString *reden)
 {

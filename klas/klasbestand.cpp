@@ -3,6 +3,7 @@
 
 #include "bewaren.h"
 #include "klaslog.h"
+#include "veiligbestand.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include "winbestand.h"
+
+#include <windows.h>
 #endif
 
 namespace klas {
@@ -140,11 +146,53 @@ Gelezen leesKlein(const QString &pad, qint64 maxBytes, QByteArray &bytes, QStrin
     buffer.truncate(gelezen);
     bytes = std::move(buffer);
     return Gelezen::Ja;
+#elif defined(Q_OS_WIN)
+    // A reparse point (link, junction) in the file's place is not opened, and
+    // what was opened is checked on its handle: no folder, device or pipe.
+    winbestand::Geopend g = winbestand::open(pad, GENERIC_READ, OPEN_EXISTING,
+                                             koppeling == Koppeling::Niet ? winbestand::Koppeling::Niet
+                                                                          : winbestand::Koppeling::Volgen);
+    switch (g.soort) {
+    case winbestand::Soort::Bestand:
+        break;
+    case winbestand::Soort::Ontbreekt:
+        return Gelezen::Ontbreekt;
+    case winbestand::Soort::Koppeling:
+        return mislukt(reden, QStringLiteral("it is a link, which is not followed"));
+    case winbestand::Soort::Map:
+    case winbestand::Soort::Anders:
+        return mislukt(reden, QStringLiteral("it is not a regular file"));
+    case winbestand::Soort::Geweigerd:
+    case winbestand::Soort::Fout:
+        return mislukt(reden, winbestand::foutTekst(g.fout));
+    }
+    const HANDLE h = g.handvat.h();
+    LARGE_INTEGER grootte{};
+    if (!GetFileSizeEx(h, &grootte))
+        return mislukt(reden, winbestand::foutTekst(GetLastError()));
+    if (grootte.QuadPart > maxBytes)
+        return mislukt(reden, QStringLiteral("it is larger than %1 bytes").arg(maxBytes));
+    // One byte more than allowed tells a file that grew since its size was read.
+    QByteArray buffer(maxBytes + 1, Qt::Uninitialized);
+    qint64 gelezen = 0;
+    while (gelezen < buffer.size()) {
+        DWORD n = 0;
+        if (!ReadFile(h, buffer.data() + gelezen, DWORD(buffer.size() - gelezen), &n, nullptr))
+            return mislukt(reden, winbestand::foutTekst(GetLastError()));
+        if (n == 0)
+            break;
+        gelezen += n;
+    }
+    if (gelezen > maxBytes)
+        return mislukt(reden, QStringLiteral("it is larger than %1 bytes").arg(maxBytes));
+    buffer.truncate(gelezen);
+    bytes = std::move(buffer);
+    return Gelezen::Ja;
 #else
     const QFileInfo info(pad);
     if (!info.exists() && !info.isSymLink())
         return Gelezen::Ontbreekt;
-    if (koppeling == Koppeling::Niet && (info.isSymLink() || info.isShortcut() || info.isJunction()))
+    if (koppeling == Koppeling::Niet && info.isSymLink())
         return mislukt(reden, QStringLiteral("it is a link, which is not followed"));
     if (!info.isFile())
         return mislukt(reden, QStringLiteral("it is not a regular file"));
@@ -218,8 +266,9 @@ bool bewaar(const QString &pad, const std::function<std::optional<QByteArray>(QS
     // (Between this look and the save's own a link could still come: a save
     // that never follows one, in common/, would close that.)
     const auto geenGewoonBestand = [](const QString &p) {
-        const QFileInfo info(p);
-        return info.isSymLink() || (info.exists() && !info.isFile());
+        // (Not QFileInfo: on Windows it follows a junction, and takes a device name for a file.)
+        const veilig::Soort s = veilig::soortVan(p);
+        return s != veilig::Soort::Ontbreekt && s != veilig::Soort::Bestand;
     };
     const auto geenBestand = [](const QString &p) {
         return QStringLiteral("op de plaats van %1 staat in de klasmap geen gewoon bestand (een koppeling, een "

@@ -14,6 +14,9 @@
 #include <sys/stat.h>
 #endif
 #ifdef Q_OS_WIN
+#include "winbestand.h"
+
+#include <QString>
 #include <windows.h>
 #endif
 
@@ -45,19 +48,13 @@ Stand standVan(const char *naam)
     s.id[0] = static_cast<unsigned long long>(st.st_dev);
     s.id[1] = static_cast<unsigned long long>(st.st_ino);
 #elif defined(Q_OS_WIN)
-    // SQLite hands names to the Windows layer in UTF-8.
-    const int n = MultiByteToWideChar(CP_UTF8, 0, naam, -1, nullptr, 0);
-    std::wstring breed(n > 0 ? std::size_t(n) : 0, L'\0');
-    if (n > 0)
-        MultiByteToWideChar(CP_UTF8, 0, naam, -1, breed.data(), n);
-    const DWORD a = n > 0 ? GetFileAttributesW(breed.c_str()) : INVALID_FILE_ATTRIBUTES;
-    if (a == INVALID_FILE_ATTRIBUTES) {
-        const DWORD e = GetLastError();
-        s.goed = e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND;
-        return s;
-    }
-    s.bestaat = true;
-    s.goed = !(a & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
+    // SQLite hands names to the Windows layer in UTF-8. The name is opened for
+    // its attributes alone, a reparse point not followed, and told by its handle.
+    const winbestand::Geopend g = winbestand::open(QString::fromUtf8(naam), FILE_READ_ATTRIBUTES, OPEN_EXISTING);
+    s.bestaat = g.soort != winbestand::Soort::Ontbreekt;
+    s.goed = g.soort == winbestand::Soort::Ontbreekt || g.soort == winbestand::Soort::Bestand;
+    if (g.handvat.isOpen() && !winbestand::idVan(g.handvat.h(), s.id))
+        s.goed = false;
 #else
     s.goed = true;
 #endif
@@ -79,8 +76,16 @@ int openen(sqlite3_vfs *, const char *naam, sqlite3_file *f, int vlaggen, int *u
         return rc;
     // Swapped for something else between the look and the opening.
     const Stand na = standVan(naam);
-    if (!na.goed || !na.bestaat
-        || (voor.bestaat && (na.id[0] != voor.id[0] || na.id[1] != voor.id[1]))) {
+    bool anders = !na.goed || !na.bestaat || (voor.bestaat && (na.id[0] != voor.id[0] || na.id[1] != voor.id[1]));
+#ifdef Q_OS_WIN
+    // What SQLite opened (a link followed) must be what the name itself is.
+    void *h = nullptr;
+    unsigned long long id[2] = {0, 0};
+    if (!anders && f->pMethods && f->pMethods->xFileControl(f, SQLITE_FCNTL_WIN32_GET_HANDLE, &h) == SQLITE_OK && h
+        && winbestand::idVan(h, id))
+        anders = id[0] != na.id[0] || id[1] != na.id[1];
+#endif
+    if (anders) {
         if (f->pMethods)
             f->pMethods->xClose(f);
         f->pMethods = nullptr;

@@ -180,17 +180,20 @@ if ! klaar sdl2-mixer "$MIXER_STEMPEL"; then
 fi
 
 # ---------------------------------------------------------------------------
-# 4. Qt: Core, Gui, Widgets, Sql (SQLite, against the sqlite3.dll above) and
-#    Test, the windows and offscreen platforms, JPEG and GIF. Nothing else:
-#    no network, OpenGL, D-Bus or ICU.
+# 4. Qt: Core, Gui, Widgets, Sql (SQLite, against the sqlite3.dll above),
+#    Network (for the class password's QPasswordDigestor: no sockets are used,
+#    so no TLS backend, neither OpenSSL nor Schannel), PrintSupport (PDF and
+#    the system's own print dialog) and Test; the windows and offscreen
+#    platforms, JPEG and GIF. Nothing else: no OpenGL, D-Bus or ICU.
 QT_SRC=$(bron_van qt6-base)
 QT_OPTIES=(
   -prefix "$PREFIX/qt" -xplatform win32-g++ -qt-host-path /usr -release -shared
   -nomake examples -nomake tests -no-pch
   -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -no-feature-zstd
-  -no-opengl -no-dbus -no-icu -no-feature-network -no-feature-xml -no-feature-printsupport
+  -no-opengl -no-dbus -no-icu -no-feature-xml
+  -no-openssl -no-ssl
   -no-feature-concurrent -no-feature-vulkan -no-feature-tabletevent
-  -no-feature-direct2d -no-feature-directwrite3
+  -no-feature-direct2d -no-feature-directwrite -no-feature-directwrite3
   -sql-sqlite -system-sqlite -no-sql-odbc -no-sql-psql -no-sql-mysql -no-sql-ibase -no-sql-oci -no-sql-db2
   -feature-gif -feature-jpeg
 )
@@ -199,6 +202,9 @@ QT_OPTIES=(
 # ended, in the destructor of Qt's thread-local JIT stack. Without the JIT
 # nothing touches that stack.
 QT_CMAKE_OPTIES=(-DCMAKE_C_FLAGS=-DPCRE2_DISABLE_JIT)
+# DirectWrite off with Direct2D: Qt builds its DirectWrite font engine only with
+# both, but its print engine calls that engine whenever DirectWrite alone is on
+# (Qt6PrintSupport.dll then does not link). GDI sets the text, as it did.
 # Built again with SQLite, which its driver links.
 QT_STEMPEL="$(basename "$QT_SRC") $(stempel "${QT_OPTIES[@]}" -- "${QT_CMAKE_OPTIES[@]}") $SQLITE_STEMPEL"
 if ! klaar qt "$QT_STEMPEL"; then
@@ -223,6 +229,10 @@ stap "Tuimel for Windows"
 GCC_RUNTIME=$(dirname "$(${MINGW}-g++-posix -print-file-name=libstdc++-6.dll)")
 PTHREAD_RUNTIME=$(dirname "$(${MINGW}-gcc-posix -print-file-name=libwinpthread-1.dll)")
 WINEPREFIX_TUIMEL="$CACHE/wine"
+# A build folder that CMake made from another checkout is made anew (CMake refuses it).
+if [ -f "$BOUW/CMakeCache.txt" ] && ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$BRON" "$BOUW/CMakeCache.txt"; then
+  rm -rf "$BOUW"
+fi
 mkdir -p "$BOUW"
 # Runs a Windows program of this build under Wine, finding its DLLs in the
 # libraries' folders and the compiler's runtime (ctest's emulator).
@@ -261,12 +271,21 @@ MAP="$CACHE/map/Tuimel"
 rm -rf "$CACHE/map" && mkdir -p "$MAP"
 cp "$BOUW/bin/tuimel.exe" "$BOUW/bin/tuimel-beheer.exe" "$BOUW/bin/tuimel-klank.dll" "$MAP/"
 cp -r "$BOUW/bin/Beeld" "$BOUW/bin/Geluid" "$BOUW/bin/Data" "$MAP/"
-for d in Qt6Core Qt6Gui Qt6Widgets Qt6Sql; do cp "$PREFIX/qt/bin/$d.dll" "$MAP/"; done
 cp "$PREFIX/bin/SDL2.dll" "$PREFIX/bin/SDL2_mixer.dll" "$PREFIX/bin/sqlite3.dll" "$MAP/"
 cp "$GCC_RUNTIME/libstdc++-6.dll" "$GCC_RUNTIME/libgcc_s_seh-1.dll" "$PTHREAD_RUNTIME/libwinpthread-1.dll" "$MAP/"
 for p in platforms/qwindows imageformats/qjpeg imageformats/qgif imageformats/qico sqldrivers/qsqlite; do
   mkdir -p "$MAP/plugins/$(dirname "$p")"
   cp "$PREFIX/qt/plugins/$p.dll" "$MAP/plugins/$p.dll"
+done
+# Qt's own libraries: those that the programs and plugins ask for, and what
+# those ask for in turn (Network for the class password, PrintSupport for
+# printing; Test never).
+while :; do
+  nodig=$(for f in "$MAP"/*.exe "$MAP"/*.dll "$MAP"/plugins/*/*.dll; do
+      ${MINGW}-objdump -p "$f" | sed -n 's/^\s*DLL Name: \(Qt6[A-Za-z]*\.dll\)$/\1/p'
+    done | sort -u | while read -r dll; do [ -e "$MAP/$dll" ] || echo "$dll"; done)
+  [ -n "$nodig" ] || break
+  for dll in $nodig; do cp "$PREFIX/qt/bin/$dll" "$MAP/"; done
 done
 mkdir -p "$MAP/translations"
 cp /usr/share/qt6/translations/qtbase_nl.qm "$MAP/translations/"

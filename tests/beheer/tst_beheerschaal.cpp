@@ -6,6 +6,7 @@
 
 #include "../verslag/verslaghulp.h"
 #include "beheervenster.h"
+#include "nep.h"
 #include "nepvragen.h"
 #include "schaalstijl.h"
 #include "schrijver.h"
@@ -107,6 +108,8 @@ private slots:
 
     void nietsAfgesnedenOfOverElkaar()
     {
+        if (zonderWindowsLetters())
+            QSKIP("Arial and Courier New are not here (Wine): the widths are another face's");
         QTemporaryDir map;
         const Opslag opslag(Opslag::Bron{map.filePath(QStringLiteral("eigen")), {map.filePath(QStringLiteral("systeem"))},
                                          QString(), QStringLiteral("pc")});

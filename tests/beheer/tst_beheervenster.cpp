@@ -503,6 +503,9 @@ private slots:
         Plaats p;
         QVERIFY(schrijf(p.eigenLijst(QStringLiteral("Week 3")), "boom\n"));
         QVERIFY(schrijf(p.eigenLijst(QStringLiteral(".geheim")), "kat\n"));
+#ifdef Q_OS_WIN
+        QSKIP("a file's name on Windows holds no control character");
+#endif
         QVERIFY(schrijf(p.eigenLijst(QStringLiteral("week\a4")), "kat\n"));
         QVERIFY(schrijf(p.systeemLijst(QString(61, QLatin1Char('x'))), "kat\n"));
         NepVragen vragen;

@@ -15,8 +15,10 @@
 
 #include <algorithm>
 
+#ifndef Q_OS_WIN
 #include <grp.h>
 #include <unistd.h>
+#endif
 
 using namespace klas;
 using klashulp::maakBestand;
@@ -161,6 +163,10 @@ void tst_KlasInstellingen::sleutelsGelezen()
     QFETCH(QByteArray, ini);
     QFETCH(QString, verwacht);
     QFETCH(int, problemen);
+#ifdef Q_OS_WIN
+    if (verwacht.contains(QLatin1Char('"')))
+        QSKIP("a list's name on Windows holds no double quote");
+#endif
     QStringList gezegd;
     QCOMPARE(beschrijf(uitTekst(QString::fromUtf8(ini), &gezegd)), verwacht);
     QCOMPARE(gezegd.size(), problemen);
@@ -228,6 +234,10 @@ void tst_KlasInstellingen::voorrangKlasComputerSpel()
     QFETCH(QByteArray, gebruiker);
     QFETCH(QByteArray, systeem);
     QFETCH(QString, verwacht);
+#ifdef Q_OS_WIN
+    if (!gebruiker.isEmpty() || !systeem.isEmpty())
+        QSKIP("tuimel.conf's places are XDG's here: tst_winopslag reads ProgramData's");
+#endif
     const QDir d(m_map->path());
     const Plaatsen p = plaatsen(metKlas);
     QCOMPARE(p.inKlasmap, metKlas);
@@ -257,6 +267,8 @@ void tst_KlasInstellingen::vreemdeKlasmapWordtNietGelezen()
 {
     QFETCH(klashulp::Vreemd, soort);
     QFETCH(QString, reden);
+    if (const char *waarom = klashulp::nietTeMaken(soort))
+        QSKIP(waarom);
     const Plaatsen p = plaatsen(true);
     QVERIFY(klashulp::maakVreemd(soort, p.instellingenBestand(), "muziek=uit\n",
                                  QDir(m_map->path()).filePath(QStringLiteral("elders/klas.ini"))));
@@ -268,6 +280,9 @@ void tst_KlasInstellingen::vreemdeKlasmapWordtNietGelezen()
 
 void tst_KlasInstellingen::bewarenEnTerugLezen()
 {
+#ifdef Q_OS_WIN
+    QSKIP("its list's name holds double quotes, which a name on Windows cannot");
+#endif
     for (const bool metKlas : {false, true}) {
         const Plaatsen p = plaatsen(metKlas);
         Instellingen i;
@@ -298,6 +313,9 @@ void tst_KlasInstellingen::bewarenInDeKlasmapGeeftDeGroepVanDeMap_data()
 
 void tst_KlasInstellingen::bewarenInDeKlasmapGeeftDeGroepVanDeMap()
 {
+#ifdef Q_OS_WIN
+    QSKIP("a file's group and modes are POSIX's: on a Windows share the folder's inherited rights decide");
+#else
     QFETCH(int, umask);
     QFETCH(int, rechten);
     const Plaatsen p = plaatsen(true);
@@ -318,11 +336,16 @@ void tst_KlasInstellingen::bewarenInDeKlasmapGeeftDeGroepVanDeMap()
     QVERIFY(::stat(QFile::encodeName(p.instellingenBestand()).constData(), &st) == 0);
     QCOMPARE(st.st_gid, mapSt.st_gid);
     QCOMPARE(st.st_mode & 0777, mode_t(rechten));
+#endif
 }
 
 void tst_KlasInstellingen::bewarenDoorEenKoppelingOfInEenAfwezigeKlasmapGaatNiet()
 {
     const QDir d(m_map->path());
+    for (const klashulp::Vreemd v : {klashulp::Vreemd::Koppeling, klashulp::Vreemd::Pijp}) {
+        if (const char *waarom = klashulp::nietTeMaken(v))
+            QSKIP(waarom);
+    }
     const Plaatsen p = plaatsen(true);
     const QString elders = d.filePath(QStringLiteral("juf/.bashrc"));
     QVERIFY(klashulp::maakVreemd(klashulp::Vreemd::Koppeling, p.instellingenBestand(), "alias ls=ls\n", elders));

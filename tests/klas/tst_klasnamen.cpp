@@ -159,6 +159,8 @@ void tst_KlasNamen::vreemdNamenbestandWordtNietGelezen_data()
 void tst_KlasNamen::vreemdNamenbestandWordtNietGelezen()
 {
     QFETCH(klashulp::Vreemd, soort);
+    if (const char *waarom = klashulp::nietTeMaken(soort))
+        QSKIP(waarom);
     const Plaatsen p = plaatsen();
     QVERIFY(klashulp::maakVreemd(soort, p.namenBestand(), "Sara\n", QDir(m_map->path()).filePath(QStringLiteral("elders"))));
     Logvanger log("tuimel.klas");
@@ -255,6 +257,8 @@ void tst_KlasNamen::hernoemenBewaartElkeHernoeming()
         QCOMPARE(log.waarschuwingen.size(), 1);
     }
     // In its place a link: nothing is read, and nothing is written through it.
+    if (const char *waarom = klashulp::nietTeMaken(klashulp::Vreemd::Koppeling))
+        QSKIP(waarom);
     const QString elders = QDir(m_map->path()).filePath(QStringLiteral("elders.txt"));
     QVERIFY(QFile::remove(pad));
     QVERIFY(klashulp::maakVreemd(klashulp::Vreemd::Koppeling, pad, "2027-01-04T09:00:00Z\tA\tB\n", elders));

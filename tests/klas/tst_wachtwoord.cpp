@@ -11,11 +11,14 @@
 #include "wachtwoord.h"
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace klas::wachtwoord;
 
@@ -245,6 +248,17 @@ void tst_Wachtwoord::alleenWatDezeGebruikerNietKanVeranderen()
     QFETCH(bool, alsRoot);
     const QDir d(m_map->path());
     QString pad = soort;
+#ifdef Q_OS_WIN
+    // Windows's own folder and files in place of /etc's; root's part is an administrator's.
+    if (soort == u"/etc/passwd")
+        QSKIP("whether this user may write Windows's own files depends on who runs the test (under Wine: an administrator)");
+    if (soort == u"koppeling")
+        QSKIP(klashulp::nietTeMaken(klashulp::Vreemd::Koppeling));
+    pad.replace(QStringLiteral("/etc"), QStringLiteral("C:/Windows"));
+    const bool root = false;
+#else
+    const bool root = ::getuid() == 0;
+#endif
     if (soort == u"koppeling") {
         pad = d.filePath(QStringLiteral("tuimel.conf"));
         QVERIFY(QFile::link(QStringLiteral("/etc/passwd"), pad));
@@ -254,14 +268,17 @@ void tst_Wachtwoord::alleenWatDezeGebruikerNietKanVeranderen()
         QVERIFY(QFile::setPermissions(pad, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     }
     QString reden;
-    QCOMPARE(vertrouwd(pad, &reden), ::getuid() == 0 ? alsRoot : alsGebruiker);
-    QCOMPARE(reden.isEmpty(), ::getuid() == 0 ? alsRoot : alsGebruiker);
+    QCOMPARE(vertrouwd(pad, &reden), root ? alsRoot : alsGebruiker);
+    QCOMPARE(reden.isEmpty(), root ? alsRoot : alsGebruiker);
 }
 
 void tst_Wachtwoord::eenAlleenLeesbaarBestandVanDeGebruikerZelfTeltNiet()
 {
     // A file given to the teacher in a folder only root may change: she cannot
     // write it, but she may make it writable. Only root can lay this out.
+#ifdef Q_OS_WIN
+    QSKIP("another user's file is laid out with POSIX's owners");
+#else
     if (::getuid() != 0)
         QSKIP("root lays out another user's file in root's folder");
     const QDir d(m_map->path());
@@ -283,10 +300,20 @@ void tst_Wachtwoord::eenAlleenLeesbaarBestandVanDeGebruikerZelfTeltNiet()
     };
     QCOMPARE(alsGebruiker(65534), 0); // her own file
     QCOMPARE(alsGebruiker(65533), 1); // anyone else may not change it
+#endif
 }
 
 void tst_Wachtwoord::systeemBestandenZonderDeGebruikerEnAltijdEtcXdg()
 {
+#ifdef Q_OS_WIN
+    // ProgramData's, never the user's own (LocalAppData).
+    const QStringList bestanden = systeemConfBestanden();
+    QVERIFY2(bestanden.contains(QStringLiteral("C:/ProgramData/tuimel/tuimel.conf")), qPrintable(bestanden.join(',')));
+    const QString eigen = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    for (const QString &b : bestanden)
+        QVERIFY2(!b.startsWith(eigen, Qt::CaseInsensitive), qPrintable(b));
+    return;
+#endif
     const QDir d(m_map->path());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(d.filePath(QStringLiteral("config"))));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(d.filePath(QStringLiteral("school")) + QLatin1Char(':') + d.filePath(QStringLiteral("config"))));

@@ -155,6 +155,10 @@ void tst_Opslag::klasMapDieNietBruikbaarIsWaarschuwtEenKeer()
 {
     QFETCH(QString, soort);
     QFETCH(QString, reden);
+#ifdef Q_OS_WIN
+    if (soort.startsWith(QStringLiteral("/e")) || soort.startsWith(QStringLiteral("/u")))
+        QSKIP("Linux's own system folders");
+#endif
     Opslag::Bron b = bron(true);
     if (soort == QStringLiteral("bestand"))
         QVERIFY(maakBestand(b.klasMap));
@@ -211,6 +215,9 @@ void tst_Opslag::gemaaktInDeKlasMapVoorDeHeleGroep_data()
 
 void tst_Opslag::gemaaktInDeKlasMapVoorDeHeleGroep()
 {
+#ifdef Q_OS_WIN
+    QSKIP("a folder's group and modes are POSIX's: on a Windows share the folder's inherited rights decide");
+#else
     QFETCH(bool, alGemaakt);
     // Set up as the guide says: the class folder group-owned, mode 2775. Every
     // folder and file the game makes in it takes its group and group write, so
@@ -256,6 +263,7 @@ void tst_Opslag::gemaaktInDeKlasMapVoorDeHeleGroep()
         QCOMPARE(st.st_mode & 0060, mode_t(0060));
         QCOMPARE(st.st_gid, k.st_gid);
     }
+#endif
 }
 
 void tst_Opslag::leesbareKlasMapWordtOokZonderSchrijfrechtGelezen()

@@ -119,6 +119,9 @@ void tst_Schema::mislukteStapLaatDeVorigeIndeling()
     // The disk fills during the upgrade (a file-size limit one page above the
     // old file, with a rollback journal): a step fails as a whole, and the file
     // keeps the layout of the step before it, its exercises intact.
+#ifdef Q_OS_WIN
+    QSKIP("the full disk is a file-size limit (setrlimit), which Windows has not");
+#else
     QTemporaryDir map;
     const QString pad = map.filePath(QStringLiteral("verslag.sqlite"));
     QVERIFY(voerScriptUit(pad, kVersie1));
@@ -135,6 +138,7 @@ void tst_Schema::mislukteStapLaatDeVorigeIndeling()
     QVERIFY(k.waarde(QStringLiteral("PRAGMA user_version")).toInt() < verslag::kSchemaVersie);
     QCOMPARE(k.waarde(QStringLiteral("SELECT count(*) FROM oefening")), QStringLiteral("5"));
     QCOMPARE(k.waarde(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+#endif
 }
 
 void tst_Schema::vreemdeDeelWordtOpzijGezet()
