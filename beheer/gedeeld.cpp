@@ -3,6 +3,8 @@
 
 #include "lezer.h"
 
+#include <QCoreApplication>
+
 namespace beheer {
 
 QString vensterTitel()
@@ -40,6 +42,7 @@ Gedeeld::Gedeeld(Opslag o, Dialogen &d, std::function<QDateTime()> n)
     , dialogen(d)
     , nu(std::move(n))
     , verslag(opslag)
+    , paden(QCoreApplication::applicationDirPath())
 {
 }
 

@@ -2,9 +2,10 @@
 #pragma once
 // What every tab of the grown-up's window is given, and shares: where the data
 // lives (Opslag), the one seam for questions and messages (Dialogen), the
-// clock, and one read-only reader of the records.
+// clock, one read-only reader of the records, and where the game's files lie.
 
 #include "opslag.h"
+#include "paden.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -51,6 +52,8 @@ struct Gedeeld {
     Dialogen &dialogen;
     const std::function<QDateTime()> nu;
     VerslagBron verslag;
+    // Where the game's own word lists lie: beside this program, as for the game.
+    Paden paden;
 };
 
 } // namespace beheer

@@ -11,6 +11,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <array>
 #include <vector>
 
 class Dialogen;
@@ -20,6 +21,14 @@ class QWidget;
 
 class WoordLijst {
 public:
+    // The game's four lists, for LetterKeuze 1 to 4: file and capacity.
+    struct Bestand {
+        const char *naam;
+        int capaciteit;
+    };
+    static constexpr std::array<Bestand, 4> Lengtelijsten{
+        {{"woord7.dat", 2884}, {"woord8.dat", 980}, {"woord9.dat", 880}, {"woord10-12.dat", 438}}};
+
     WoordLijst(QString bestand, int capaciteit);
 
     // Longest entry kept; the rest of a longer field is dropped. The longest list
