@@ -7,11 +7,13 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -111,6 +113,7 @@ LijstMaker::LijstMaker(const QList<QStringList> &lijsten, QWidget *ouder)
     lay->addLayout(hoogstensRij);
     lay->addWidget(m_telling);
     lay->addWidget(knoppen);
+    ruimVoorCategorieen();
     werkBij();
 }
 
@@ -153,6 +156,24 @@ QString LijstMaker::voorstel(int aantal) const
     if (gekozen.size() == 2)
         return QStringLiteral("%1 %2 en %3").arg(aantal).arg(alsLijstnaam(gekozen[0]), alsLijstnaam(gekozen[1]));
     return QStringLiteral("%1 woorden van %2 categorie\u00ebn").arg(aantal).arg(gekozen.size());
+}
+
+void LijstMaker::changeEvent(QEvent *e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        ruimVoorCategorieen();
+}
+
+void LijstMaker::ruimVoorCategorieen()
+{
+    // Most categories in view at once, at the dialog's own letters, within its screen.
+    int hoogte = QFontMetrics(font()).lineSpacing() * 14;
+    if (const QScreen *s = screen())
+        hoogte = std::min(hoogte, s->availableGeometry().height() / 2);
+    m_categorieen->setMinimumHeight(hoogte);
+    // Two lines for the count from the start: the dialog does not grow when it wraps.
+    m_telling->setMinimumHeight(QFontMetrics(font()).lineSpacing() * 2);
 }
 
 void LijstMaker::werkBij()

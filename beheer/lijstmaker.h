@@ -31,7 +31,11 @@ public:
     // The name a list of `aantal` such words is offered under: "20 verkleinwoorden".
     QString voorstel(int aantal) const;
 
+protected:
+    void changeEvent(QEvent *e) override;
+
 private:
+    void ruimVoorCategorieen();
     void werkBij();
 
     struct Woord {

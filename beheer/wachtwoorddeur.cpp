@@ -127,6 +127,7 @@ void WachtwoordVenster::nagekeken(bool goed)
     }
     m_vertraging.fout(m_klok());
     m_tik->start();
+    m_invoer->setFocus();
     werkBij();
 }
 
@@ -144,12 +145,10 @@ void WachtwoordVenster::werkBij()
     }
     if (nog == 0)
         m_tik->stop();
-    const bool klaar = !bezig() && nog == 0;
-    const bool hadFocus = m_invoer->hasFocus() || !m_invoer->isEnabled();
-    m_invoer->setEnabled(klaar);
-    if (klaar && hadFocus)
-        m_invoer->setFocus();
-    m_openen->setEnabled(klaar && !m_invoer->text().isEmpty());
+    // The box stays enabled, with the focus, while the dialog checks or
+    // waits: disabled, it would hand the focus to Annuleren, and an Enter
+    // pressed meanwhile would end the program.
+    m_openen->setEnabled(!bezig() && nog == 0 && !m_invoer->text().isEmpty());
 }
 
 bool doorDeDeur(const Opslag::Bron &bron, Dialogen &dialogen, const WachtwoordBron &wachtwoord)

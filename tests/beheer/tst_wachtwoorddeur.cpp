@@ -8,6 +8,7 @@
 #include "nepvragen.h"
 #include "wachtwoorddeur.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -104,11 +105,18 @@ void TstWachtwoordDeur::deDeur()
         auto *openen = venster.findChild<QPushButton *>(QStringLiteral("openenKnop"));
         auto *melding = venster.findChild<QLabel *>(QStringLiteral("wachtwoordMelding"));
         venster.show();
+        if (!QTest::qWaitForWindowActive(&venster))
+            return int(QDialog::Rejected) + 400;
         for (const QString &poging : pogingen) {
             if (venster.wacht() > 0) {
-                // Waiting: nothing can be typed or tried until the clock has run.
-                if (invoer->isEnabled() || openen->isEnabled())
+                // Waiting: nothing can be tried until the clock has run. The
+                // box keeps the focus, so that Enter pressed meanwhile neither
+                // checks nor cancels (and ends the program).
+                if (openen->isEnabled() || !invoer->isEnabled() || QApplication::focusWidget() != invoer)
                     return int(QDialog::Rejected) + 100;
+                QTest::keyClick(invoer, Qt::Key_Return);
+                if (!venster.isVisible() || venster.bezig())
+                    return int(QDialog::Rejected) + 101;
                 nu += venster.wacht();
                 venster.werkBij();
             }
