@@ -106,11 +106,11 @@ void BeheerVenster::bouwMenus()
     actie(kind, QStringLiteral("De hele &groep"), [this] { m_tabs->setCurrentWidget(m_groep); });
     actie(kind, QStringLiteral("Opnieuw &inlezen"), [this] { vernieuwVerslag(); }, QKeySequence::Refresh);
     kind->addSeparator();
+    actie(kind, QStringLiteral("De &klas instellen"), [this] { m_tabs->setCurrentWidget(m_klas); });
     actie(kind, QStringLiteral("Naam wij&zigen\u2026"), [this] { hernoemKind(); });
     actie(kind, QStringLiteral("&Samenvoegen met\u2026"), [this] { voegKinderenSamen(); });
-    actie(kind, QStringLiteral("Gegevens van een kind ver&wijderen\u2026"), [this] { verwijderKind(); });
     kind->addSeparator();
-    actie(kind, QStringLiteral("De &klas instellen"), [this] { m_tabs->setCurrentWidget(m_klas); });
+    actie(kind, QStringLiteral("Gegevens van een kind ver&wijderen\u2026"), [this] { verwijderKind(); });
 
     QMenu *hulp = menuBar()->addMenu(QStringLiteral("&Help"));
     actie(hulp, QStringLiteral("&Uitleg"), [this] {

@@ -45,9 +45,9 @@ public:
 
     // The commands of the menus that belong to no tab; each returns whether it was done.
     bool exporteerCsv();
-    bool verwijderKind();
     bool hernoemKind();
     bool voegKinderenSamen();
+    bool verwijderKind();
     // Reads the records again and shows them.
     void vernieuwVerslag();
     // The Voortgang tab, showing this child.
@@ -79,10 +79,10 @@ private:
 
     QTabWidget *m_tabs = nullptr;
     QList<Tab *> m_alleTabs;
+    KlasTab *m_klas = nullptr;
     LijstenTab *m_lijsten = nullptr;
     VoortgangTab *m_voortgang = nullptr;
     GroepTab *m_groep = nullptr;
-    KlasTab *m_klas = nullptr;
 };
 
 } // namespace beheer

@@ -3,8 +3,6 @@
 
 #include "lezer.h"
 
-#include <QCoreApplication>
-
 namespace beheer {
 
 QString vensterTitel()
@@ -42,7 +40,6 @@ Gedeeld::Gedeeld(Opslag o, Dialogen &d, std::function<QDateTime()> n)
     , dialogen(d)
     , nu(std::move(n))
     , verslag(opslag)
-    , paden(QCoreApplication::applicationDirPath())
 {
 }
 

@@ -7,6 +7,7 @@
 #include "opslag.h"
 #include "paden.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QObject>
 
@@ -50,10 +51,10 @@ struct Gedeeld {
 
     const Opslag opslag;
     Dialogen &dialogen;
+    // Where the game's own word lists lie: beside this program, as for the game.
+    Paden paden{QCoreApplication::applicationDirPath()};
     const std::function<QDateTime()> nu;
     VerslagBron verslag;
-    // Where the game's own word lists lie: beside this program, as for the game.
-    Paden paden;
 };
 
 } // namespace beheer
