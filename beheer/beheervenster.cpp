@@ -105,7 +105,6 @@ void BeheerVenster::bouwMenus()
     actie(kind, QStringLiteral("&Voortgang van een kind"), [this] { m_tabs->setCurrentWidget(m_voortgang); });
     actie(kind, QStringLiteral("De hele &groep"), [this] { m_tabs->setCurrentWidget(m_groep); });
     actie(kind, QStringLiteral("Opnieuw &inlezen"), [this] { vernieuwVerslag(); }, QKeySequence::Refresh);
-    kind->addSeparator();
     actie(kind, QStringLiteral("De &klas instellen"), [this] { m_tabs->setCurrentWidget(m_klas); });
     actie(kind, QStringLiteral("Naam wij&zigen\u2026"), [this] { hernoemKind(); });
     actie(kind, QStringLiteral("&Samenvoegen met\u2026"), [this] { voegKinderenSamen(); });
