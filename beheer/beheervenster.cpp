@@ -4,7 +4,9 @@
 #include "dialogen.h"
 #include "exporteren.h"
 #include "groeptab.h"
+#include "hernoemen.h"
 #include "kinderen.h"
+#include "klastab.h"
 #include "lijstentab.h"
 #include "twips.h"
 #include "voortgangtab.h"
@@ -52,6 +54,8 @@ BeheerVenster::BeheerVenster(Opslag opslag, Dialogen &dialogen, std::function<QD
     m_groep = new GroepTab(m_gedeeld);
     voegTabToe(m_groep, QStringLiteral("Groep"));
     connect(m_groep, &GroepTab::kindGekozen, this, &BeheerVenster::toonKind);
+    m_klas = new KlasTab(m_gedeeld);
+    voegTabToe(m_klas, QStringLiteral("Klas"));
     connect(m_lijsten, &LijstenTab::staatVeranderd, this, &BeheerVenster::werkTitelBij);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) {
         if (auto *tab = qobject_cast<Tab *>(m_tabs->widget(i)))
@@ -84,7 +88,7 @@ void BeheerVenster::bouwMenus()
     };
     const LijstenTab::Acties &lijst = m_lijsten->acties();
     QMenu *bestand = menuBar()->addMenu(QStringLiteral("&Bestand"));
-    bestand->addActions({lijst.nieuw, lijst.importeer, lijst.bewaar, lijst.kopieer});
+    bestand->addActions({lijst.nieuw, lijst.importeer, lijst.maak, lijst.bewaar, lijst.kopieer});
     bestand->addSeparator();
     actie(bestand, QStringLiteral("&Exporteren als CSV\u2026"), [this] { exporteerCsv(); });
     bestand->addSeparator();
@@ -101,6 +105,9 @@ void BeheerVenster::bouwMenus()
     actie(kind, QStringLiteral("&Voortgang van een kind"), [this] { m_tabs->setCurrentWidget(m_voortgang); });
     actie(kind, QStringLiteral("De hele &groep"), [this] { m_tabs->setCurrentWidget(m_groep); });
     actie(kind, QStringLiteral("Opnieuw &inlezen"), [this] { vernieuwVerslag(); }, QKeySequence::Refresh);
+    actie(kind, QStringLiteral("De &klas instellen"), [this] { m_tabs->setCurrentWidget(m_klas); });
+    actie(kind, QStringLiteral("Naam wij&zigen\u2026"), [this] { hernoemKind(); });
+    actie(kind, QStringLiteral("&Samenvoegen met\u2026"), [this] { voegKinderenSamen(); });
     kind->addSeparator();
     actie(kind, QStringLiteral("Gegevens van een kind ver&wijderen\u2026"), [this] { verwijderKind(); });
 
@@ -188,6 +195,35 @@ bool BeheerVenster::verwijderKind()
 {
     QString gedaan;
     const bool klaar = beheer::verwijderKind(m_gedeeld, this, m_voortgang->kind(), &gedaan);
+    if (klaar)
+        meld(gedaan);
+    if (auto *tab = qobject_cast<Tab *>(m_tabs->currentWidget()))
+        tab->getoond();
+    return klaar;
+}
+
+QString BeheerVenster::gekozenKind() const
+{
+    if (m_tabs->currentWidget() == m_groep && !m_groep->kind().isEmpty())
+        return m_groep->kind();
+    return m_voortgang->kind();
+}
+
+bool BeheerVenster::hernoemKind()
+{
+    QString gedaan;
+    const bool klaar = beheer::hernoemKind(m_gedeeld, this, gekozenKind(), &gedaan);
+    if (klaar)
+        meld(gedaan);
+    if (auto *tab = qobject_cast<Tab *>(m_tabs->currentWidget()))
+        tab->getoond();
+    return klaar;
+}
+
+bool BeheerVenster::voegKinderenSamen()
+{
+    QString gedaan;
+    const bool klaar = beheer::voegKinderenSamen(m_gedeeld, this, gekozenKind(), &gedaan);
     if (klaar)
         meld(gedaan);
     if (auto *tab = qobject_cast<Tab *>(m_tabs->currentWidget()))

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grown-up's window: own word lists, one child's progress, the whole
-// group, and the records as CSV. A program of its own (tuimel-beheer) with its
+// group, the class set up once, and the records as CSV. A program of its own (tuimel-beheer) with its
 // own desktop entry, so a child playing never finds it.
 //
 // The window itself holds only the menus, the tabs, the status bar and the
@@ -24,6 +24,7 @@ class QTabWidget;
 namespace beheer {
 
 class GroepTab;
+class KlasTab;
 class LijstenTab;
 class Tab;
 class VoortgangTab;
@@ -38,9 +39,14 @@ public:
     LijstenTab &lijstenTab() const { return *m_lijsten; }
     VoortgangTab &voortgangTab() const { return *m_voortgang; }
     GroepTab &groepTab() const { return *m_groep; }
+    KlasTab &klasTab() const { return *m_klas; }
+    // What the tabs share; a test puts the game's files where it wants them.
+    Gedeeld &gedeeld() { return m_gedeeld; }
 
     // The commands of the menus that belong to no tab; each returns whether it was done.
     bool exporteerCsv();
+    bool hernoemKind();
+    bool voegKinderenSamen();
     bool verwijderKind();
     // Reads the records again and shows them.
     void vernieuwVerslag();
@@ -64,6 +70,8 @@ private:
     void voegTabToe(Tab *tab, const QString &naam);
     void werkTitelBij();
     void meld(const QString &tekst);
+    // The child a command about one child starts with: the one chosen in the tab in view.
+    QString gekozenKind() const;
 
     Gedeeld m_gedeeld;
     double m_schaal = 0;
@@ -71,6 +79,7 @@ private:
 
     QTabWidget *m_tabs = nullptr;
     QList<Tab *> m_alleTabs;
+    KlasTab *m_klas = nullptr;
     LijstenTab *m_lijsten = nullptr;
     VoortgangTab *m_voortgang = nullptr;
     GroepTab *m_groep = nullptr;

@@ -2,10 +2,12 @@
 #pragma once
 // What every tab of the grown-up's window is given, and shares: where the data
 // lives (Opslag), the one seam for questions and messages (Dialogen), the
-// clock, and one read-only reader of the records.
+// clock, one read-only reader of the records, and where the game's files lie.
 
 #include "opslag.h"
+#include "paden.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QObject>
 
@@ -49,6 +51,8 @@ struct Gedeeld {
 
     const Opslag opslag;
     Dialogen &dialogen;
+    // Where the game's own word lists lie: beside this program, as for the game.
+    Paden paden{QCoreApplication::applicationDirPath()};
     const std::function<QDateTime()> nu;
     VerslagBron verslag;
 };

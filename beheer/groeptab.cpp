@@ -61,4 +61,11 @@ void GroepTab::getoond()
     m_groep->zetRijen(m_gedeeld.verslag.lezer().groep(vandaag));
 }
 
+QString GroepTab::kind() const
+{
+    if (!m_tabel || !m_tabel->selectionModel() || !m_tabel->currentIndex().isValid())
+        return {};
+    return m_sortering->index(m_tabel->currentIndex().row(), GroepsModel::Kind).data().toString();
+}
+
 } // namespace beheer

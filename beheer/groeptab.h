@@ -19,6 +19,8 @@ public:
     explicit GroepTab(Gedeeld &gedeeld, QWidget *ouder = nullptr);
 
     void getoond() override;
+    // The child of the row chosen; empty while none.
+    QString kind() const;
 
 signals:
     void kindGekozen(const QString &speler);

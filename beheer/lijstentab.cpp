@@ -3,7 +3,11 @@
 
 #include "dialogen.h"
 #include "gedeeld.h"
+#include "lijstmaker.h"
 #include "markering.h"
+#include "spelwoorden.h"
+#include "toeval.h"
+#include "vormhulp.h"
 #include "woordenvak.h"
 
 #include <QAction>
@@ -111,10 +115,12 @@ void LijstenTab::bouw()
     };
     QPushButton *nieuw = knop("nieuwKnop", QStringLiteral("Nieuw\u2026"));
     QPushButton *importeren = knop("importeerKnop", QStringLiteral("Importeren\u2026"));
+    QPushButton *maken = knop("makenUitSpelKnop", QStringLiteral("Uit de woorden van het spel\u2026"));
     m_hernoemKnop = knop("hernoemKnop", QStringLiteral("Naam wijzigen\u2026"));
     m_verwijderKnop = knop("verwijderKnop", QStringLiteral("Verwijderen\u2026"));
     connect(nieuw, &QPushButton::clicked, this, [this] { nieuweLijst(); });
     connect(importeren, &QPushButton::clicked, this, [this] { importeer(); });
+    connect(maken, &QPushButton::clicked, this, [this] { maakUitSpel(); });
     connect(m_hernoemKnop, &QPushButton::clicked, this, [this] { hernoemLijst(); });
     connect(m_verwijderKnop, &QPushButton::clicked, this, [this] { verwijderLijst(); });
 
@@ -126,6 +132,7 @@ void LijstenTab::bouw()
     knoppen->addWidget(importeren, 0, 1);
     knoppen->addWidget(m_hernoemKnop, 1, 0);
     knoppen->addWidget(m_verwijderKnop, 1, 1);
+    knoppen->addWidget(maken, 2, 0, 1, 2);
     links->addLayout(knoppen);
 
     m_kop = maakTekst(this, "lijstKop");
@@ -173,7 +180,11 @@ void LijstenTab::maakActies()
     Acties &a = m_acties;
     a.nieuw = actie(QStringLiteral("&Nieuwe lijst\u2026"), [this] { nieuweLijst(); }, QKeySequence::New);
     a.importeer = actie(QStringLiteral("Lijst &importeren\u2026"), [this] { importeer(); }, QKeySequence::Open);
+    a.maak = actie(QStringLiteral("Lijst &maken uit de woorden van het spel\u2026"), [this] { maakUitSpel(); });
     a.bewaar = actie(QStringLiteral("&Bewaren"), [this] { bewaar(); }, QKeySequence::Save);
+    // Ctrl+S saves the list where this tab has the focus; another tab may save its own.
+    a.bewaar->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(a.bewaar);
     a.kopieer = actie(QStringLiteral("&Kopi\u00ebren naar mijn lijsten\u2026"), [this] { kopieerNaarEigen(); });
     a.ongedaan = actie(QStringLiteral("&Ongedaan maken"), [this] { m_vak->undo(); }, QKeySequence::Undo);
     a.opnieuw = actie(QStringLiteral("&Herhalen"), [this] { m_vak->redo(); }, QKeySequence::Redo);
@@ -662,6 +673,43 @@ bool LijstenTab::importeer()
                  .arg(*naam),
              false);
     }
+    return true;
+}
+
+bool LijstenTab::maakUitSpel()
+{
+    const QString titel = QStringLiteral("Lijst maken uit de woorden van het spel");
+    if (!magDoor())
+        return false;
+    const QList<QStringList> lijsten = spelWoorden(m_gedeeld.paden);
+    if (std::all_of(lijsten.cbegin(), lijsten.cend(), [](const QStringList &l) { return l.isEmpty(); })) {
+        meld(titel, QStringLiteral("De woordlijsten van het spel zijn niet gevonden in %1.")
+                        .arg(QDir::toNativeSeparators(m_gedeeld.paden.data(QString()))),
+             true);
+        return false;
+    }
+    LijstMaker maker(lijsten, window());
+    neemSchaalOver(&maker, window());
+    if (m_gedeeld.dialogen.voerUit(maker) != QDialog::Accepted)
+        return false;
+    EchtToeval toeval;
+    const QStringList woorden = spelling::kies(lijsten, maker.keuze(), toeval);
+    if (woorden.isEmpty())
+        return false;
+    const QString map = eigenMapKlaar();
+    if (map.isEmpty())
+        return false;
+    const std::optional<QString> naam = vraagNieuweNaam(titel, maker.voorstel(int(woorden.size())), map, true);
+    if (!naam
+        || !schrijfNieuw(QDir(map).filePath(eigenlijst::bestandsnaam(*naam)),
+                         eigenlijst::naarBestand(woorden.join(QLatin1Char('\n')))))
+        return false;
+    m_open.reset();
+    laadLijsten();
+    kiesLijst(*naam);
+    emit wilInBeeld();
+    m_vak->setFocus();
+    emit gemeld(QStringLiteral("'%1' gemaakt: %2").arg(*naam, woordenTekst(int(woorden.size()))));
     return true;
 }
 

@@ -51,6 +51,8 @@ public:
     bool verwijderLijst();
     bool importeer();
     bool kopieerNaarEigen();
+    // A list of the game's words by spelling category and length (LijstMaker).
+    bool maakUitSpel();
 
     bool magDoor() override;
     bool heeftWijzigingen() const override;
@@ -64,6 +66,7 @@ public:
     struct Acties {
         QAction *nieuw = nullptr;
         QAction *importeer = nullptr;
+        QAction *maak = nullptr;
         QAction *bewaar = nullptr;
         QAction *kopieer = nullptr;
         QAction *hernoem = nullptr;

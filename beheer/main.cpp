@@ -6,6 +6,7 @@
 #include "opslag.h"
 #include "qtschaal.h"
 #include "schaalstijl.h"
+#include "wachtwoorddeur.h"
 #include "wachtwoordopdracht.h"
 
 #include <QApplication>
@@ -38,7 +39,11 @@ int main(int argc, char *argv[])
     QApplication::setStyle(new SchaalStijl(QStyleFactory::create(QStringLiteral("Fusion"))));
 
     QtDialogen dialogen;
-    beheer::BeheerVenster venster(Opslag(Opslag::uitOmgeving()), dialogen);
+    const Opslag::Bron bron = Opslag::uitOmgeving();
+    // With a class folder and a teacher's password, nothing of the window before it.
+    if (!beheer::doorDeDeur(bron, dialogen))
+        return 1;
+    beheer::BeheerVenster venster(Opslag(bron), dialogen);
     venster.show();
 
     // What the first sight of the window does not need waits until it is there:

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -408,4 +409,9 @@ QString QtDialogen::bewaarBestand(QWidget *ouder, const QString &titel, const QS
     d.selectFile(voorstel);
     d.setDefaultSuffix(QStringLiteral("csv"));
     return gekozen(d, ouder);
+}
+
+int Dialogen::voerUit(QDialog &dialoog)
+{
+    return dialoog.exec();
 }

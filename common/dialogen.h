@@ -14,6 +14,7 @@
 
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 enum class Icoon { Informatie, Uitroep, Kritiek };
@@ -57,6 +58,10 @@ public:
     virtual QString openBestand(QWidget *ouder, const QString &titel, const QString &filter) = 0;
     virtual QString bewaarBestand(QWidget *ouder, const QString &titel, const QString &voorstel,
                                   const QString &filter) = 0;
+    // A dialog of the window's own (a password, the list maker), made and
+    // filled by its caller: shown modally, its result returned. A test fills
+    // it in and answers instead.
+    virtual int voerUit(QDialog &dialoog);
 };
 
 class QtDialogen final : public Dialogen {

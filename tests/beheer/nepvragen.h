@@ -7,11 +7,14 @@
 
 #include "dialogen.h"
 
+#include <QDialog>
+
 #include <QList>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 struct NepVragen final : Dialogen {
@@ -28,6 +31,9 @@ struct NepVragen final : Dialogen {
     QQueue<bool> jaNeeAntwoorden;
     QQueue<Bewaren> bewaarAntwoorden;
     QQueue<QString> bestanden;
+    // The window's own dialogs: each filled in and answered by the next one
+    // (none: cancelled). Their titles go with the questions.
+    QQueue<std::function<int(QDialog &)>> invullers;
 
     std::optional<QString> naam(QWidget *, const QString &, const QString &vraag, const QString &voorstel) override
     {
@@ -62,6 +68,11 @@ struct NepVragen final : Dialogen {
     {
         vragen << titel;
         return bestanden.isEmpty() ? QString() : bestanden.dequeue();
+    }
+    int voerUit(QDialog &d) override
+    {
+        vragen << d.windowTitle();
+        return invullers.isEmpty() ? int(QDialog::Rejected) : invullers.dequeue()(d);
     }
     Keuze bericht(QWidget *, const QString &titel, const QString &tekst, Icoon icoon, Knoppen knoppen) override
     {

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -173,6 +174,14 @@ private slots:
         QCOMPARE(groep->model()->rowCount(), 2);
         // Every column in view, without scrolling sideways.
         QVERIFY(!groep->horizontalScrollBar()->isVisible());
+
+        // The class: names pasted with one twice and one too long.
+        tabs->setCurrentIndex(3);
+        QTest::qWait(20);
+        v.findChild<QPlainTextEdit *>(QStringLiteral("namenVak"))
+            ->setPlainText(QStringLiteral("Sara\nBram\nsara\nAnna-Sophie Maria van den Berg-Jansen"));
+        QTest::qWait(20);
+        kijkNa(v, QStringLiteral("Klas"));
     }
 };
 
