@@ -298,7 +298,7 @@ void KlasTab::vulWeekLijsten()
     if (!categorieen.isEmpty())
         m_weekLijst->insertSeparator(m_weekLijst->count());
     for (const CategorieAantal &c : categorieen) {
-        voegToe(categorieLijstNaam(c.categorie), Soort::Categorie, spelling::sleutel(c.categorie),
+        voegToe(spelling::lijstNaam(c.categorie), Soort::Categorie, spelling::sleutel(c.categorie),
                 QStringLiteral("%1 (%2 in de woorden van het spel en de eigen lijsten)")
                     .arg(spelling::uitleg(c.categorie), woordenTekst(c.woorden)));
     }

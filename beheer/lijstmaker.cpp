@@ -28,7 +28,7 @@ constexpr int kCategorieRol = Qt::UserRole;
 // A category's list name as a list's file can have it: "ei/ij-woorden" has a slash.
 QString alsLijstnaam(spelling::Categorie c)
 {
-    return categorieLijstNaam(c).replace(QLatin1Char('/'), QLatin1Char('-'));
+    return spelling::lijstNaam(c).replace(QLatin1Char('/'), QLatin1Char('-'));
 }
 } // namespace
 
@@ -58,7 +58,7 @@ LijstMaker::LijstMaker(const QList<QStringList> &lijsten, QWidget *ouder)
     m_categorieen = new QListWidget(this);
     m_categorieen->setObjectName(QStringLiteral("categorieLijst"));
     for (const CategorieAantal &c : categorieAantallen(lijsten)) {
-        auto *item = new QListWidgetItem(QStringLiteral("%1 (%2)").arg(categorieLijstNaam(c.categorie)).arg(c.woorden),
+        auto *item = new QListWidgetItem(QStringLiteral("%1 (%2)").arg(spelling::lijstNaam(c.categorie)).arg(c.woorden),
                                          m_categorieen);
         item->setData(kCategorieRol, int(c.categorie));
         item->setToolTip(spelling::uitleg(c.categorie));

@@ -42,16 +42,6 @@ QList<QStringList> eigenWoorden(const Opslag &opslag)
     return uit;
 }
 
-QString categorieLijstNaam(spelling::Categorie categorie)
-{
-    // Every category's name says "...woord": its list is of "...woorden".
-    QString naam = spelling::naam(categorie);
-    const QString woord = QStringLiteral("woord");
-    const qsizetype i = naam.lastIndexOf(woord);
-    if (i >= 0)
-        naam.insert(i + woord.size(), QStringLiteral("en"));
-    return naam;
-}
 
 QList<CategorieAantal> categorieAantallen(const QList<QStringList> &lijsten)
 {

@@ -21,9 +21,6 @@ QList<QStringList> spelWoorden(const Paden &paden);
 // The words of the own lists (every list folder), as the game reads them.
 QList<QStringList> eigenWoorden(const Opslag &opslag);
 
-// "ei/ij-woorden": the name of a category's list.
-QString categorieLijstNaam(spelling::Categorie categorie);
-
 struct CategorieAantal {
     spelling::Categorie categorie = spelling::Categorie::EiIj;
     int woorden = 0; // different words of it in the lists

@@ -47,16 +47,6 @@ QList<QStringList> alleWoorden(const KlasBegin::Bronnen &bronnen)
 }
 } // namespace
 
-QString categorieLijstNaam(spelling::Categorie categorie)
-{
-    // Every category's name says "...woord": its list is of "...woorden".
-    QString naam = spelling::naam(categorie);
-    const QString woord = QStringLiteral("woord");
-    const qsizetype i = naam.lastIndexOf(woord);
-    if (i >= 0)
-        naam.insert(i + woord.size(), QStringLiteral("en"));
-    return naam;
-}
 
 QList<EigenLijst> eigenLijstenMetWoorden(const QStringList &mappen, const QString &eigenMap)
 {
@@ -119,7 +109,7 @@ KlasBegin KlasBegin::lees(const klas::Plaatsen &plaatsen, const Bronnen &bronnen
                                         << "has no word in the game's lists or the own lists; nothing is ticked";
             break;
         }
-        k.weekLijst = EigenLijst{categorieLijstNaam(*categorie), QString(), EigenLijst::Soort::Categorie, week.sleutel};
+        k.weekLijst = EigenLijst{spelling::lijstNaam(*categorie), QString(), EigenLijst::Soort::Categorie, week.sleutel};
         k.lijsten = QList<EigenLijst>{*k.weekLijst}
             + eigenLijstenMetWoorden(bronnen.woordlijstMappen, bronnen.eigenWoordlijstMap);
         break;

@@ -58,9 +58,6 @@ struct KlasBegin {
     QString spelerNaam(const QString &getypt) const;
 };
 
-// The name of a category's list as teachers say it: "ei/ij-woorden".
-QString categorieLijstNaam(spelling::Categorie categorie);
-
 // A category's list holds at most this many words, drawn anew for each
 // series: as many as the longest series of the panel.
 inline constexpr int MaxCategorieWoorden = 30;

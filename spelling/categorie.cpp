@@ -654,6 +654,17 @@ QString naam(Categorie c)
     return QString::fromUtf16(kBeschrijvingen[std::size_t(c)].naam);
 }
 
+QString lijstNaam(Categorie c)
+{
+    // Every category's name says "...woord": its list is of "...woorden".
+    QString lijst = naam(c);
+    const QString woord = QStringLiteral("woord");
+    const qsizetype i = lijst.lastIndexOf(woord);
+    if (i >= 0)
+        lijst.insert(i + woord.size(), QStringLiteral("en"));
+    return lijst;
+}
+
 QString uitleg(Categorie c)
 {
     return QString::fromUtf16(kBeschrijvingen[std::size_t(c)].uitleg);

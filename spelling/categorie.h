@@ -73,6 +73,8 @@ QString sleutel(Categorie c);
 std::optional<Categorie> uitSleutel(const QString &sleutel);
 // "ei/ij-woord": the name schools use.
 QString naam(Categorie c);
+// "ei/ij-woorden": the name of a list of the category's words.
+QString lijstNaam(Categorie c);
 // "je hoort /ɛi/, je schrijft ei of ij": one line in Dutch for a grown-up.
 QString uitleg(Categorie c);
 // Every category, in the order of the enum.

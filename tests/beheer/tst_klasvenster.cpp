@@ -357,20 +357,26 @@ void TstKlasVenster::eenKindHernoemenOfSamenvoegen_data()
     QTest::addColumn<bool>("ja");
     QTest::addColumn<QString>("regel");          // the rename written: "van>naar"; empty: none
     QTest::addColumn<QString>("vraagBegin");
+    QTest::addColumn<QStringList>("kinderen"); // the children the records hold after it
     QTest::newRow("a typo mended") << false << QStringList{"Sarra", "Sara de Vries"} << true << "Sarra>Sara de Vries"
                                    << "'Sarra' gaat 'Sara de Vries' heten. Alles wat als 'Sarra' bewaard is, telt dan als "
                                       "van 'Sara de Vries': de oefeningen, de gemiste woorden en de plaatsen in de top "
-                                      "tien. Er wordt niets verwijderd.";
+                                      "tien. Er wordt niets verwijderd."
+                                   << QStringList{"Bram", "Sara", "Sara de Vries"};
     // Another child's name, typed in another case: the two become that child.
     QTest::newRow("renamed into another child") << false << QStringList{"Sarra", " sara"} << true << "Sarra>Sara"
                                                 << "Er is al een kind dat 'Sara' heet. 'Sarra' en 'Sara' worden dan "
-                                                   "\u00e9\u00e9n kind: 'Sara'.";
+                                                   "\u00e9\u00e9n kind: 'Sara'."
+                                                << QStringList{"Bram", "Sara"};
     QTest::newRow("merged") << true << QStringList{"Sarra", "Sara"} << true << "Sarra>Sara"
                             << "'Sarra' en 'Sara' worden \u00e9\u00e9n kind: 'Sara'. Alles wat als 'Sarra' bewaard is, "
-                               "telt als van 'Sara'";
-    QTest::newRow("answered Nee") << false << QStringList{"Bram", "Abraham"} << false << "" << "'Bram' gaat 'Abraham' heten.";
+                               "telt als van 'Sara'"
+                            << QStringList{"Bram", "Sara"};
+    QTest::newRow("answered Nee") << false << QStringList{"Bram", "Abraham"} << false << "" << "'Bram' gaat 'Abraham' heten."
+                                  << QStringList{"Bram", "Sara", "Sarra"};
     // No name: asked again, with the reason; then cancelled.
-    QTest::newRow("a name that cannot be") << false << QStringList{"Bram", "Bram;Piet"} << true << "" << "";
+    QTest::newRow("a name that cannot be") << false << QStringList{"Bram", "Bram;Piet"} << true << "" << ""
+                                          << QStringList{"Bram", "Sara", "Sarra"};
 }
 
 void TstKlasVenster::eenKindHernoemenOfSamenvoegen()
@@ -380,6 +386,7 @@ void TstKlasVenster::eenKindHernoemenOfSamenvoegen()
     QFETCH(bool, ja);
     QFETCH(QString, regel);
     QFETCH(QString, vraagBegin);
+    QFETCH(QStringList, kinderen);
     Klas k;
     {
         Schrijver s(k.opslag());
@@ -420,15 +427,18 @@ void TstKlasVenster::eenKindHernoemenOfSamenvoegen()
     if (regel.isEmpty()) {
         QVERIFY(geschreven.isEmpty());
         QCOMPARE(gelezen.size(), 0);
+        QCOMPARE(w.v.gedeeld().verslag.lezer().spelers(), kinderen);
         return;
     }
     QCOMPARE(geschreven.size(), 1);
     QCOMPARE(geschreven[0].van + QLatin1Char('>') + geschreven[0].naar, regel);
     QCOMPARE(geschreven[0].wanneer, nu().toUTC());
     QVERIFY(QFileInfo::exists(k.klasmap() + QStringLiteral("/hernoemd.txt")));
-    // The views read the records again; nothing of them is removed.
+    // The views read the records again, under the names the children have now;
+    // nothing of them is removed.
     QCOMPARE(gelezen.size(), 1);
-    QCOMPARE(w.v.gedeeld().verslag.lezer().spelers().size(), 3);
+    QCOMPARE(w.v.gedeeld().verslag.lezer().spelers(), kinderen);
+    QCOMPARE(w.v.gedeeld().verslag.lezer().aantalOefeningen(), qint64(3));
 }
 
 void TstKlasVenster::eenLijstUitDeWoordenVanHetSpel()

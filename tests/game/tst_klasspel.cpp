@@ -360,10 +360,10 @@ private slots:
     {
         QFETCH(QString, sleutel);
         QFETCH(QString, naam);
-        QCOMPARE(categorieLijstNaam(*spelling::uitSleutel(sleutel)), naam);
+        QCOMPARE(spelling::lijstNaam(*spelling::uitSleutel(sleutel)), naam);
         // Every category's list is called so.
         for (const spelling::Categorie c : spelling::alle())
-            QVERIFY2(categorieLijstNaam(c).contains(QStringLiteral("woorden")), qPrintable(spelling::naam(c)));
+            QVERIFY2(spelling::lijstNaam(c).contains(QStringLiteral("woorden")), qPrintable(spelling::naam(c)));
     }
 
     void alleWoordenEenKeer_data()
