@@ -20,22 +20,37 @@ ExportUitslag exporteerCsv(const QStringList &bestanden, const QList<Verwijderin
 {
     negeerBestandsGrens();
     ExportUitslag uit;
-    const Lezer lezer(bestanden, notities);
+    LeesKeuze keuze;
+    keuze.stop = stop;
+    const Lezer lezer(bestanden, notities, keuze);
+    // Stopped while the files were opened: some may have been left out.
+    if (stop && stop->load()) {
+        uit.gestopt = true;
+        return uit;
+    }
     const qint64 totaal = lezer.aantalOefeningen();
+    uit.totaal = totaal;
     if (voortgang)
         voortgang(0, totaal);
     QSaveFile f(pad);
     if (!f.open(QIODevice::WriteOnly)) {
         uit.reden = f.errorString();
+        uit.schrijfFout = true;
         return uit;
     }
-    bool schrijfFout = f.write(csvKop()) < 0;
-    const bool heel = lezer.elkeRij([&](const QSqlQuery &o) {
+    const auto schrijf = [&](const QByteArray &bytes) {
+        if (f.write(bytes) < 0)
+            return false;
+        uit.geschreven += bytes.size();
+        return true;
+    };
+    bool schrijfFout = !schrijf(csvKop());
+    const bool heel = !schrijfFout && lezer.elkeRij([&](const QSqlQuery &o) {
         if (stop && stop->load(std::memory_order_relaxed)) {
             uit.gestopt = true;
             return false;
         }
-        if (f.write(csvRegel(o)) < 0) {
+        if (!schrijf(csvRegel(o))) {
             schrijfFout = true;
             return false;
         }
@@ -43,8 +58,10 @@ ExportUitslag exporteerCsv(const QStringList &bestanden, const QList<Verwijderin
             voortgang(uit.oefeningen, qMax(totaal, uit.oefeningen));
         return true;
     });
+    uit.nietGelezen = lezer.nietGelezen();
     if (uit.gestopt || schrijfFout || !heel) {
         f.cancelWriting();
+        uit.schrijfFout = schrijfFout;
         if (schrijfFout)
             uit.reden = f.errorString();
         else if (!heel)
@@ -54,6 +71,7 @@ ExportUitslag exporteerCsv(const QStringList &bestanden, const QList<Verwijderin
     }
     if (!f.commit()) {
         uit.reden = f.errorString();
+        uit.schrijfFout = true;
         return uit;
     }
     if (voortgang)

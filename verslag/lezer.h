@@ -49,6 +49,7 @@
 #include <vector>
 
 class Opslag;
+class QSqlError;
 class QSqlQuery;
 
 // One series as the progress view shows it.
@@ -93,10 +94,23 @@ struct GroepsRij {
     WeekCijfers vorigeWeek;
 };
 
-// A file that could not be read, and why (in the database's words).
+// A file that could not be read, and why (in the database's words), with the
+// kind of reason a grown-up can be told.
 struct NietGelezen {
+    enum class Soort {
+        Anders,
+        GeenBestand,    // a link, a folder, a pipe: never opened
+        Bezet,          // locked by a computer writing it, a backup, a long read
+        HalfBewaard,    // a hot journal that could not be rolled back on a copy
+        TeZwaar,        // stopped: too long, too much memory, or no longer wanted
+        GeenToegang,    // not allowed to open it
+        Beschadigd,     // not a database, or a damaged one
+        NietVanHetSpel, // a layout that is not the game's own
+        AndereVersie,   // a layout this version cannot read
+    };
     QString bestand;
     QString reden;
+    Soort soort = Soort::Anders;
     friend bool operator==(const NietGelezen &, const NietGelezen &) = default;
 };
 
@@ -174,7 +188,7 @@ private:
     void overAlle(Bron bron, const QString &kolommen, const QString &voorwaarde, const QVariantList &waarden,
                   const QString &staart, const std::function<void(const QSqlQuery &)> &perRij) const;
     QList<Oefening> laad(const QString &voorwaarde, const QVariantList &waarden) const;
-    void nietGelezen(const Bestand &b, const QString &reden) const;
+    void nietGelezen(const Bestand &b, const QSqlError &fout) const;
     std::vector<std::unique_ptr<Bestand>> m_bestanden;
     mutable QList<NietGelezen> m_nietGelezen;
 };
