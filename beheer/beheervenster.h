@@ -17,12 +17,15 @@
 #include "gedeeld.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class Dialogen;
+class QAction;
 class QTabWidget;
 
 namespace beheer {
 
+class ExportTaak;
 class GroepTab;
 class LijstenTab;
 class Tab;
@@ -39,9 +42,17 @@ public:
     VoortgangTab &voortgangTab() const { return *m_voortgang; }
     GroepTab &groepTab() const { return *m_groep; }
 
-    // The commands of the menus that belong to no tab; each returns whether it was done.
+    // The commands of the menus that belong to no tab; each returns whether it
+    // was done. The export is started, off the window's thread: exportKlaar()
+    // says how it ended.
     bool exporteerCsv();
     bool verwijderKind();
+    // The export that runs now; null when none.
+    ExportTaak *lopendeExport() const;
+    // Where the game keeps this user's top ten (Paden::scoresBestand()); the
+    // removal of a child takes the name out of it and of the own lists' top
+    // tens beside it. By default <own folder>/scores1.dat.
+    void zetTopTien(const QString &scoresBestand);
     // Reads the records again and shows them.
     void vernieuwVerslag();
     // The Voortgang tab, showing this child.
@@ -54,6 +65,10 @@ public:
     // Lays the window out at `factor` (the game form's scale on its screen).
     void schaalNaar(double factor);
     double schaal() const { return m_schaal; }
+
+signals:
+    // An export has ended: written (true), stopped or failed (false).
+    void exportKlaar(bool gelukt);
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -74,6 +89,9 @@ private:
     LijstenTab *m_lijsten = nullptr;
     VoortgangTab *m_voortgang = nullptr;
     GroepTab *m_groep = nullptr;
+    QPointer<ExportTaak> m_export;
+    // Off while an export runs: one at a time, and no removal under it.
+    QList<QAction *> m_nietTijdensExport;
 };
 
 } // namespace beheer

@@ -51,6 +51,9 @@ struct Gedeeld {
     Dialogen &dialogen;
     const std::function<QDateTime()> nu;
     VerslagBron verslag;
+    // The game's top ten of this user (Paden::scoresBestand()), beside which
+    // lie the own lists' top tens.
+    QString topTien;
 };
 
 } // namespace beheer

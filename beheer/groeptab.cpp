@@ -4,6 +4,7 @@
 #include "gedeeld.h"
 #include "groep.h"
 #include "lezer.h"
+#include "nietgelezen.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -39,10 +40,12 @@ void GroepTab::bouw()
     m_tabel->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_tabel->horizontalHeader()->setStretchLastSection(true);
     connect(m_tabel, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
-        emit kindGekozen(m_sortering->index(i.row(), GroepsModel::Kind).data().toString());
+        emit kindGekozen(m_sortering->index(i.row(), GroepsModel::Kind).data(GroepsModel::SpelerRol).toString());
     });
+    m_nietGelezen = new NietGelezenRegel(m_gedeeld, this);
     auto *lay = new QVBoxLayout(this);
     lay->addWidget(m_week);
+    lay->addWidget(m_nietGelezen);
     lay->addWidget(m_tabel, 1);
     zetKopLetters();
 }
@@ -58,7 +61,9 @@ void GroepTab::getoond()
     m_week->setText(QStringLiteral("Week van maandag %1, vergeleken met de week ervoor. Klik op een kop om te "
                                    "sorteren; dubbelklik op een kind om de voortgang van dat kind te zien.")
                         .arg(QLocale(QLocale::Dutch).toString(maandag, QStringLiteral("d MMMM yyyy"))));
-    m_groep->zetRijen(m_gedeeld.verslag.lezer().groep(vandaag));
+    const Lezer &lezer = m_gedeeld.verslag.lezer();
+    m_groep->zetRijen(lezer.groep(vandaag));
+    m_nietGelezen->toon(lezer.nietGelezen());
 }
 
 } // namespace beheer

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -121,6 +122,15 @@ void typ(BeheerVenster &v, const QString &tekst)
             }
         }
     }
+}
+
+// Exports as the menu does and waits for its end: whether it was written.
+bool exporteer(BeheerVenster &v)
+{
+    QSignalSpy klaar(&v, &BeheerVenster::exportKlaar);
+    if (!v.exporteerCsv() || !klaar.wait(30000))
+        return false;
+    return klaar.at(0).at(0).toBool();
 }
 
 // Two children over two weeks, written by the game's own writer.
@@ -807,7 +817,7 @@ private slots:
         const QString doel = p.map.filePath(QStringLiteral("uit/verslag.csv"));
         QVERIFY(QDir().mkpath(QFileInfo(doel).absolutePath()));
         vragen.bestanden << doel;
-        QVERIFY(v.exporteerCsv());
+        QVERIFY(exporteer(v));
         const QList<Oefening> alle = Lezer(p.opslag()).oefeningen();
         QCOMPARE(alle.size(), 15);
         const QByteArray csv = lees(doel);
@@ -817,7 +827,7 @@ private slots:
         QCOMPARE(*terug, alle);
         // A folder that is not there: told, nothing half written.
         vragen.bestanden << p.map.filePath(QStringLiteral("nergens/verslag.csv"));
-        QVERIFY(!v.exporteerCsv());
+        QVERIFY(!exporteer(v));
         QCOMPARE(vragen.meldingen.size(), 1);
         QVERIFY(vragen.meldingen[0].fout);
         QCOMPARE(vragen.meldingen[0].tekst,
