@@ -181,7 +181,7 @@ bool BeheerVenster::exporteerCsv()
 {
     if (m_export)
         return false;
-    m_export = beheer::exporteerCsv(m_gedeeld, this, [this](bool gelukt, const QString &gedaan) {
+    m_export = beginExport(m_gedeeld, this, csvExport(m_gedeeld), [this](bool gelukt, const QString &gedaan) {
         m_export = nullptr;
         for (QAction *a : std::as_const(m_nietTijdensExport))
             a->setEnabled(true);

@@ -13,31 +13,32 @@
 
 namespace beheer {
 
-namespace {
-const QString kTitel = QStringLiteral("Exporteren als CSV");
-} // namespace
-
-ExportTaak *exporteerCsv(Gedeeld &gedeeld, QWidget *ouder, NaExport naAfloop)
+ExportSoort csvExport(const Gedeeld &gedeeld)
 {
-    const QString pad = gedeeld.dialogen.bewaarBestand(ouder, kTitel, QStringLiteral("tuimel-verslag.csv"),
-                                                       QStringLiteral("CSV-bestanden (*.csv);;Alle bestanden (*)"));
+    return {QStringLiteral("Exporteren als CSV"), QStringLiteral("tuimel-verslag.csv"),
+            QStringLiteral("CSV-bestanden (*.csv);;Alle bestanden (*)"),
+            // The thread gets its own copy of where the records are; nothing of the window.
+            [opslag = gedeeld.opslag](const QString &pad, const verslag::ExportVoortgang &voortgang,
+                                      const std::atomic<bool> *stop) {
+                return verslag::exporteerCsv(opslag, pad, voortgang, stop);
+            }};
+}
+
+ExportTaak *beginExport(Gedeeld &gedeeld, QWidget *ouder, const ExportSoort &soort, NaExport naAfloop)
+{
+    const QString pad = gedeeld.dialogen.bewaarBestand(ouder, soort.titel, soort.voorstel, soort.filter);
     if (pad.isEmpty())
         return nullptr;
     const bool stondErAl = QFileInfo::exists(pad);
-    // The thread gets its own copy of where the records are; nothing of the window.
-    auto *taak = new ExportTaak(
-        [opslag = gedeeld.opslag](const QString &naar, const verslag::ExportVoortgang &voortgang,
-                                  const std::atomic<bool> *stop) {
-            return verslag::exporteerCsv(opslag, naar, voortgang, stop);
-        },
-        pad, ouder);
-    auto *dialoog = new ExportDialoog(*taak, kTitel, ouder);
+    auto *taak = new ExportTaak(soort.werk, pad, ouder);
+    auto *dialoog = new ExportDialoog(*taak, soort.titel, ouder);
     QObject::connect(taak, &ExportTaak::klaar, taak,
-                     [&gedeeld, ouder, taak, dialoog, pad, stondErAl, naAfloop](const verslag::ExportUitslag &uitslag) {
+                     [&gedeeld, ouder, taak, dialoog, pad, stondErAl, titel = soort.titel,
+                      naAfloop](const verslag::ExportUitslag &uitslag) {
                          dialoog->close();
                          dialoog->deleteLater();
                          QString gedaan;
-                         const bool gelukt = meldExport(gedeeld, ouder, kTitel, pad, stondErAl, uitslag, &gedaan);
+                         const bool gelukt = meldExport(gedeeld, ouder, titel, pad, stondErAl, uitslag, &gedaan);
                          taak->deleteLater();
                          if (naAfloop)
                              naAfloop(gelukt, gedaan);

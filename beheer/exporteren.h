@@ -4,7 +4,7 @@
 // spreadsheet, streamed off the window's thread to where the grown-up chooses,
 // and put there whole or not at all.
 
-#include "export.h"
+#include "exportvoortgang.h"
 
 #include <QString>
 
@@ -17,12 +17,23 @@ namespace beheer {
 struct Gedeeld;
 class ExportTaak;
 
+// What an export is: its title (of its questions and messages), the name the
+// file dialog suggests, its filter, and the work that writes it.
+struct ExportSoort {
+    QString titel;
+    QString voorstel;
+    QString filter;
+    ExportWerk werk;
+};
+// Every exercise as CSV (csv.h).
+ExportSoort csvExport(const Gedeeld &gedeeld);
+
 // Asks where and starts the export on a thread of its own, with its progress
 // over `ouder`; nothing when no file was chosen. The task belongs to `ouder`
 // and goes once it has ended, after `naAfloop` (as meldExport returned, and
 // its `gedaan`).
 using NaExport = std::function<void(bool gelukt, const QString &gedaan)>;
-ExportTaak *exporteerCsv(Gedeeld &gedeeld, QWidget *ouder, NaExport naAfloop);
+ExportTaak *beginExport(Gedeeld &gedeeld, QWidget *ouder, const ExportSoort &soort, NaExport naAfloop);
 
 // What an export's end says. Written: true, and `gedaan` says what for the
 // status bar (a message tells what it left out). Stopped: false, and `gedaan`

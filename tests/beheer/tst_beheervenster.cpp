@@ -15,6 +15,7 @@
 #include "lijstentab.h"
 #include "nepvragen.h"
 #include "schrijver.h"
+#include "scoretabel.h"
 #include "woordenvak.h"
 
 #include <QApplication>
@@ -864,6 +865,58 @@ private slots:
         QCOMPARE(kind->currentText(), QStringLiteral("Anna"));
         tabs->setCurrentIndex(2);
         QCOMPARE(v.findChild<QTableView *>(QStringLiteral("groepTabel"))->model()->rowCount(), 1);
+    }
+
+    // A removed child goes from the top tens too: without a class folder from
+    // this computer's at once (the game's and the own lists'), with one from
+    // every computer's as it applies the note at its next start. The question
+    // says which.
+    void eenVerwijderdKindGaatUitDeTopTien_data()
+    {
+        QTest::addColumn<bool>("klasmap");
+        QTest::addColumn<QString>("zegt");
+        QTest::newRow("no class folder") << false
+                                         << QStringLiteral("Ook uit de top tien op deze computer gaat 'Bram' meteen weg.");
+        QTest::newRow("a class folder") << true
+                                        << QStringLiteral("Ook uit de top tien gaat 'Bram' weg: op elke computer van de "
+                                                          "klas, ook op deze, zodra Tuimel daar weer start.");
+    }
+
+    void eenVerwijderdKindGaatUitDeTopTien()
+    {
+        QFETCH(bool, klasmap);
+        QFETCH(QString, zegt);
+        QTemporaryDir map;
+        const QString eigen = map.filePath(QStringLiteral("eigen"));
+        const QString klas = map.filePath(QStringLiteral("klas"));
+        QVERIFY(QDir().mkpath(klas));
+        const Opslag opslag(Opslag::Bron{eigen, {}, klasmap ? klas : QString(), QStringLiteral("pc1")});
+        vulVerslag(opslag);
+        ScoreTabel tabel{};
+        scores::voegScoreIn(tabel, QStringLiteral("Bram"), 50, 2);
+        scores::voegScoreIn(tabel, QStringLiteral("Anna"), 40, 2);
+        scores::voegScoreIn(tabel, QStringLiteral("Bram"), 30, 1);
+        const QStringList topTiens{eigen + QStringLiteral("/scores1.dat"), eigen + QStringLiteral("/scores-week-3.dat")};
+        for (const QString &pad : topTiens)
+            QVERIFY(scores::schrijfScoresBestand(pad, tabel));
+        const auto namen = [](const QString &pad) {
+            ScoreTabel t;
+            scores::leesScoresBestand(pad, t);
+            QStringList uit;
+            for (const ScoreRij &r : t)
+                if (!r.Naam.isEmpty())
+                    uit << r.Naam;
+            return uit;
+        };
+        NepVragen vragen;
+        BeheerVenster v(opslag, vragen, nu);
+        vragen.keuzes << QStringLiteral("Bram");
+        vragen.jaNeeAntwoorden << true;
+        QVERIFY(v.verwijderKind());
+        QVERIFY2(vragen.vragen[1].contains(zegt), qPrintable(vragen.vragen[1]));
+        for (const QString &pad : topTiens)
+            QCOMPARE(namen(pad), klasmap ? (QStringList{QStringLiteral("Bram"), QStringLiteral("Anna"), QStringLiteral("Bram")})
+                                         : QStringList{QStringLiteral("Anna")});
     }
 
     void eenKlasmapWordtGenoemd()
