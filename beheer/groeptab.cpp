@@ -6,6 +6,8 @@
 #include "lezer.h"
 #include "nietgelezen.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -38,6 +40,10 @@ void GroepTab::bouw()
     m_tabel->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tabel->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The names as wide as they are, up to a bound: a long one (32 characters of
+    // another computer's file) is shown cut, and the figures stay in view.
+    m_tabel->horizontalHeader()->setSectionResizeMode(GroepsModel::Kind, QHeaderView::Interactive);
+    m_tabel->setTextElideMode(Qt::ElideRight);
     m_tabel->horizontalHeader()->setStretchLastSection(true);
     connect(m_tabel, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
         emit kindGekozen(m_sortering->index(i.row(), GroepsModel::Kind).data(GroepsModel::SpelerRol).toString());
@@ -63,7 +69,23 @@ void GroepTab::getoond()
                         .arg(QLocale(QLocale::Dutch).toString(maandag, QStringLiteral("d MMMM yyyy"))));
     const Lezer &lezer = m_gedeeld.verslag.lezer();
     m_groep->zetRijen(lezer.groep(vandaag));
+    begrensNamen();
     m_nietGelezen->toon(lezer.nietGelezen());
+}
+
+void GroepTab::changeEvent(QEvent *e)
+{
+    Tab::changeEvent(e);
+    if (e->type() == QEvent::FontChange && m_tabel)
+        begrensNamen();
+}
+
+void GroepTab::begrensNamen()
+{
+    m_tabel->resizeColumnToContents(GroepsModel::Kind);
+    const int hoogstens = QFontMetrics(m_tabel->font()).averageCharWidth() * 24;
+    if (m_tabel->columnWidth(GroepsModel::Kind) > hoogstens)
+        m_tabel->setColumnWidth(GroepsModel::Kind, hoogstens);
 }
 
 } // namespace beheer

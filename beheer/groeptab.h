@@ -24,8 +24,12 @@ public:
 signals:
     void kindGekozen(const QString &speler);
 
+protected:
+    void changeEvent(QEvent *e) override;
+
 private:
     void bouw();
+    void begrensNamen();
 
     bool m_geladen = false;
     QLabel *m_week = nullptr;
