@@ -3,6 +3,7 @@
 
 #include "dialogen.h"
 #include "exporteren.h"
+#include "exportvoortgang.h"
 #include "groeptab.h"
 #include "hernoemen.h"
 #include "kinderen.h"
@@ -90,7 +91,11 @@ void BeheerVenster::bouwMenus()
     QMenu *bestand = menuBar()->addMenu(QStringLiteral("&Bestand"));
     bestand->addActions({lijst.nieuw, lijst.importeer, lijst.maak, lijst.bewaar, lijst.kopieer});
     bestand->addSeparator();
-    actie(bestand, QStringLiteral("&Exporteren als CSV\u2026"), [this] { exporteerCsv(); });
+    // The sheet a Dutch spreadsheet opens in columns first: what a teacher wants;
+    // the plain CSV for other programs.
+    m_nietTijdensExport << actie(bestand, QStringLiteral("&Exporteren voor een spreadsheet\u2026"),
+                                 [this] { exporteerVoorSpreadsheet(); })
+                        << actie(bestand, QStringLiteral("Exporteren als &CSV\u2026"), [this] { exporteerCsv(); });
     bestand->addSeparator();
     actie(bestand, QStringLiteral("&Afsluiten"), [this] { close(); }, QKeySequence::Quit);
 
@@ -109,7 +114,8 @@ void BeheerVenster::bouwMenus()
     actie(kind, QStringLiteral("Naam wij&zigen\u2026"), [this] { hernoemKind(); });
     actie(kind, QStringLiteral("&Samenvoegen met\u2026"), [this] { voegKinderenSamen(); });
     kind->addSeparator();
-    actie(kind, QStringLiteral("Gegevens van een kind ver&wijderen\u2026"), [this] { verwijderKind(); });
+    m_nietTijdensExport << actie(kind, QStringLiteral("Gegevens van een kind ver&wijderen\u2026"),
+                                 [this] { verwijderKind(); });
 
     QMenu *hulp = menuBar()->addMenu(QStringLiteral("&Help"));
     actie(hulp, QStringLiteral("&Uitleg"), [this] {
@@ -182,17 +188,50 @@ void BeheerVenster::toonKind(const QString &speler)
     m_voortgang->toonKind(speler);
 }
 
+bool BeheerVenster::exporteerVoorSpreadsheet()
+{
+    return exporteer(spreadsheetExport(m_gedeeld));
+}
+
 bool BeheerVenster::exporteerCsv()
 {
-    QString gedaan;
-    if (!beheer::exporteerCsv(m_gedeeld, this, &gedaan))
+    return exporteer(csvExport(m_gedeeld));
+}
+
+bool BeheerVenster::exporteer(const ExportSoort &soort)
+{
+    if (m_export)
         return false;
-    meld(gedaan);
+    m_export = beginExport(m_gedeeld, this, soort, [this](bool gelukt, const QString &gedaan) {
+        m_export = nullptr;
+        for (QAction *a : std::as_const(m_nietTijdensExport))
+            a->setEnabled(true);
+        if (!gedaan.isEmpty())
+            meld(gedaan);
+        emit exportKlaar(gelukt);
+    });
+    if (!m_export)
+        return false;
+    for (QAction *a : std::as_const(m_nietTijdensExport))
+        a->setEnabled(false);
     return true;
+}
+
+ExportTaak *BeheerVenster::lopendeExport() const
+{
+    return m_export;
+}
+
+void BeheerVenster::zetTopTien(const QString &scoresBestand)
+{
+    m_gedeeld.topTien = scoresBestand;
 }
 
 bool BeheerVenster::verwijderKind()
 {
+    // The export reads the records on its own thread; a removal waits until it has ended.
+    if (m_export)
+        return false;
     QString gedaan;
     const bool klaar = beheer::verwijderKind(m_gedeeld, this, m_voortgang->kind(), &gedaan);
     if (klaar)
@@ -255,10 +294,21 @@ void BeheerVenster::showEvent(QShowEvent *e)
 
 void BeheerVenster::closeEvent(QCloseEvent *e)
 {
-    if (magDoor())
-        e->accept();
-    else
+    if (m_export && !m_gedeeld.dialogen.jaNee(this, vensterTitel(),
+                                              QStringLiteral("De export is nog bezig. Stoppen en het venster sluiten?\n\n"
+                                                             "Er blijft dan geen half bestand achter."))) {
         e->ignore();
+        return;
+    }
+    if (!magDoor()) {
+        e->ignore();
+        return;
+    }
+    if (m_export) {
+        m_export->stop();
+        m_export->wacht();
+    }
+    e->accept();
 }
 
 } // namespace beheer

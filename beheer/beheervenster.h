@@ -17,12 +17,16 @@
 #include "gedeeld.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class Dialogen;
+class QAction;
 class QTabWidget;
 
 namespace beheer {
 
+class ExportTaak;
+struct ExportSoort;
 class GroepTab;
 class KlasTab;
 class LijstenTab;
@@ -43,11 +47,20 @@ public:
     // What the tabs share; a test puts the game's files where it wants them.
     Gedeeld &gedeeld() { return m_gedeeld; }
 
-    // The commands of the menus that belong to no tab; each returns whether it was done.
+    // The commands of the menus that belong to no tab; each returns whether it
+    // was done. The export is started, off the window's thread: exportKlaar()
+    // says how it ended.
+    bool exporteerVoorSpreadsheet();
     bool exporteerCsv();
     bool hernoemKind();
     bool voegKinderenSamen();
     bool verwijderKind();
+    // The export that runs now; null when none.
+    ExportTaak *lopendeExport() const;
+    // Where the game keeps this user's top ten (Paden::scoresBestand()); the
+    // removal of a child takes the name out of it and of the own lists' top
+    // tens beside it. By default <own folder>/scores1.dat.
+    void zetTopTien(const QString &scoresBestand);
     // Reads the records again and shows them.
     void vernieuwVerslag();
     // The Voortgang tab, showing this child.
@@ -61,11 +74,16 @@ public:
     void schaalNaar(double factor);
     double schaal() const { return m_schaal; }
 
+signals:
+    // An export has ended: written (true), stopped or failed (false).
+    void exportKlaar(bool gelukt);
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
 
 private:
+    bool exporteer(const ExportSoort &soort);
     void bouwMenus();
     void voegTabToe(Tab *tab, const QString &naam);
     void werkTitelBij();
@@ -83,6 +101,9 @@ private:
     LijstenTab *m_lijsten = nullptr;
     VoortgangTab *m_voortgang = nullptr;
     GroepTab *m_groep = nullptr;
+    QPointer<ExportTaak> m_export;
+    // Off while an export runs: one at a time, and no removal under it.
+    QList<QAction *> m_nietTijdensExport;
 };
 
 } // namespace beheer

@@ -3,6 +3,8 @@
 
 #include "lezer.h"
 
+#include <QDir>
+
 namespace beheer {
 
 QString vensterTitel()
@@ -40,6 +42,9 @@ Gedeeld::Gedeeld(Opslag o, Dialogen &d, std::function<QDateTime()> n)
     , dialogen(d)
     , nu(std::move(n))
     , verslag(opslag)
+    // Where the game keeps it unless it is a portable copy: main() says.
+    , topTien(opslag.bron().eigenMap.isEmpty() ? QString()
+                                               : QDir(opslag.bron().eigenMap).filePath(QStringLiteral("scores1.dat")))
 {
 }
 

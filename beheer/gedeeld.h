@@ -55,6 +55,9 @@ struct Gedeeld {
     Paden paden{QCoreApplication::applicationDirPath()};
     const std::function<QDateTime()> nu;
     VerslagBron verslag;
+    // The game's top ten of this user (Paden::scoresBestand()), beside which
+    // lie the own lists' top tens.
+    QString topTien;
 };
 
 } // namespace beheer

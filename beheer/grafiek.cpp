@@ -153,12 +153,40 @@ void GrafiekVeld::paintEvent(QPaintEvent *)
     const auto lijn = [&](const QList<double> &waarden, double max, const QColor &kleur) {
         QPainterPath pad;
         const double dik = std::max(2.0, regel / 8.0);
+        const auto yVan = [&](qsizetype i) { return vlak.bottom() - vlak.height() * (max > 0 ? waarden[i] / max : 0); };
+        // Years of series stand closer than a pixel apart: each column of
+        // pixels gets a stroke from the lowest of its series to the highest,
+        // and one from the column before. The same picture at a fraction of
+        // the cost: one path of thousands of crossing strokes took a fifth
+        // of a second to draw.
+        const qsizetype kolommen = std::max(1, vlak.width());
+        if (n > 2 * kolommen) {
+            QList<QLineF> streken;
+            QPointF vorige;
+            for (qsizetype i = 0; i < n;) {
+                const double kolom = std::floor(xVan(i));
+                double laag = yVan(i);
+                double hoog = laag;
+                qsizetype j = i;
+                for (; j < n && std::floor(xVan(j)) == kolom; ++j) {
+                    laag = std::max(laag, yVan(j));
+                    hoog = std::min(hoog, yVan(j));
+                }
+                if (i > 0)
+                    streken << QLineF(vorige, QPointF(kolom, yVan(i)));
+                streken << QLineF(QPointF(kolom, laag), QPointF(kolom, hoog));
+                vorige = QPointF(kolom, yVan(j - 1));
+                i = j;
+            }
+            p.setPen(QPen(kleur, dik));
+            p.drawLines(streken);
+            return;
+        }
         for (qsizetype i = 0; i < n; ++i) {
-            const QPointF punt(xVan(i), vlak.bottom() - vlak.height() * (max > 0 ? waarden[i] / max : 0));
             if (i == 0)
-                pad.moveTo(punt);
+                pad.moveTo(xVan(i), yVan(i));
             else
-                pad.lineTo(punt);
+                pad.lineTo(xVan(i), yVan(i));
         }
         p.setPen(QPen(kleur, dik));
         p.setBrush(Qt::NoBrush);
@@ -167,8 +195,7 @@ void GrafiekVeld::paintEvent(QPaintEvent *)
         if (n == 1 || vlak.width() / double(n - 1) > 3 * dik) {
             p.setBrush(kleur);
             for (qsizetype i = 0; i < n; ++i)
-                p.drawEllipse(QPointF(xVan(i), vlak.bottom() - vlak.height() * (max > 0 ? waarden[i] / max : 0)),
-                              1.5 * dik, 1.5 * dik);
+                p.drawEllipse(QPointF(xVan(i), yVan(i)), 1.5 * dik, 1.5 * dik);
         }
     };
     lijn(m_data.goed, 100, kGoedKleur);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "groep.h"
 
+#include "tab.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -68,12 +70,14 @@ QVariant GroepsModel::data(const QModelIndex &index, int rol) const
     if (rol == Qt::TextAlignmentRole)
         return index.column() == Kind || index.column() == TrendKolom ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                                                        : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (rol == SpelerRol)
+        return r.speler;
     if (rol != Qt::DisplayRole && rol != SorteerRol && rol != Qt::ToolTipRole)
         return {};
     const bool tonen = rol != SorteerRol;
     switch (index.column()) {
     case Kind:
-        return r.speler;
+        return tonen ? toonNaam(r.speler) : r.speler;
     case Reeksen:
         return r.dezeWeek.reeksen;
     case Goed:

@@ -29,6 +29,8 @@ class GroepsModel : public QAbstractTableModel {
 public:
     enum Kolom { Kind, Reeksen, Goed, Snelheid, TrendKolom, AantalKolommen };
     static constexpr int SorteerRol = Qt::UserRole + 1;
+    // The child's name as the records give it (the column shows it cut).
+    static constexpr int SpelerRol = Qt::UserRole + 2;
 
     using QAbstractTableModel::QAbstractTableModel;
     void zetRijen(QList<GroepsRij> rijen);

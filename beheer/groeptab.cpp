@@ -4,7 +4,10 @@
 #include "gedeeld.h"
 #include "groep.h"
 #include "lezer.h"
+#include "nietgelezen.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -37,12 +40,18 @@ void GroepTab::bouw()
     m_tabel->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tabel->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The names as wide as they are, up to a bound: a long one (32 characters of
+    // another computer's file) is shown cut, and the figures stay in view.
+    m_tabel->horizontalHeader()->setSectionResizeMode(GroepsModel::Kind, QHeaderView::Interactive);
+    m_tabel->setTextElideMode(Qt::ElideRight);
     m_tabel->horizontalHeader()->setStretchLastSection(true);
     connect(m_tabel, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
-        emit kindGekozen(m_sortering->index(i.row(), GroepsModel::Kind).data().toString());
+        emit kindGekozen(m_sortering->index(i.row(), GroepsModel::Kind).data(GroepsModel::SpelerRol).toString());
     });
+    m_nietGelezen = new NietGelezenRegel(m_gedeeld, this);
     auto *lay = new QVBoxLayout(this);
     lay->addWidget(m_week);
+    lay->addWidget(m_nietGelezen);
     lay->addWidget(m_tabel, 1);
     zetKopLetters();
 }
@@ -58,7 +67,25 @@ void GroepTab::getoond()
     m_week->setText(QStringLiteral("Week van maandag %1, vergeleken met de week ervoor. Klik op een kop om te "
                                    "sorteren; dubbelklik op een kind om de voortgang van dat kind te zien.")
                         .arg(QLocale(QLocale::Dutch).toString(maandag, QStringLiteral("d MMMM yyyy"))));
-    m_groep->zetRijen(m_gedeeld.verslag.lezer().groep(vandaag));
+    const Lezer &lezer = m_gedeeld.verslag.lezer();
+    m_groep->zetRijen(lezer.groep(vandaag));
+    begrensNamen();
+    m_nietGelezen->toon(lezer.nietGelezen());
+}
+
+void GroepTab::changeEvent(QEvent *e)
+{
+    Tab::changeEvent(e);
+    if (e->type() == QEvent::FontChange && m_tabel)
+        begrensNamen();
+}
+
+void GroepTab::begrensNamen()
+{
+    m_tabel->resizeColumnToContents(GroepsModel::Kind);
+    const int hoogstens = QFontMetrics(m_tabel->font()).averageCharWidth() * 24;
+    if (m_tabel->columnWidth(GroepsModel::Kind) > hoogstens)
+        m_tabel->setColumnWidth(GroepsModel::Kind, hoogstens);
 }
 
 QString GroepTab::kind() const

@@ -12,6 +12,7 @@ class QTableView;
 namespace beheer {
 
 class GroepsModel;
+class NietGelezenRegel;
 
 class GroepTab : public Tab {
     Q_OBJECT
@@ -25,11 +26,16 @@ public:
 signals:
     void kindGekozen(const QString &speler);
 
+protected:
+    void changeEvent(QEvent *e) override;
+
 private:
     void bouw();
+    void begrensNamen();
 
     bool m_geladen = false;
     QLabel *m_week = nullptr;
+    NietGelezenRegel *m_nietGelezen = nullptr;
     GroepsModel *m_groep = nullptr;
     QSortFilterProxyModel *m_sortering = nullptr;
     QTableView *m_tabel = nullptr;

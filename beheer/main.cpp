@@ -2,8 +2,10 @@
 // Tuimel – eigen woorden: the grown-up's window beside the game.
 
 #include "beheervenster.h"
+#include "database.h"
 #include "dialogen.h"
 #include "opslag.h"
+#include "paden.h"
 #include "qtschaal.h"
 #include "schaalstijl.h"
 #include "wachtwoorddeur.h"
@@ -30,6 +32,8 @@ int main(int argc, char *argv[])
 {
     if (isWachtwoordOpdracht(argc, argv))
         return klas::wachtwoord::opdracht();
+    // A file-size limit makes a write (a list, the export) fail like a full disk, not end the window.
+    verslag::negeerBestandsGrens();
     begrensQtSchaal();
     // The game's name: the same data folder (~/.local/share/tuimel) as the game.
     QApplication::setApplicationName(QStringLiteral("tuimel"));
@@ -44,6 +48,8 @@ int main(int argc, char *argv[])
     if (!beheer::doorDeDeur(bron, dialogen))
         return 1;
     beheer::BeheerVenster venster(Opslag(bron), dialogen);
+    // The game's top ten where the game beside this program keeps it (a portable copy's too).
+    venster.zetTopTien(Paden(QCoreApplication::applicationDirPath()).scoresBestand());
     venster.show();
 
     // What the first sight of the window does not need waits until it is there:

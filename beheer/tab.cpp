@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tab.h"
 
+#include "database.h"
 #include "dialogen.h"
+#include "eigenlijst.h"
 #include "gedeeld.h"
 
 #include <QEvent>
@@ -76,6 +78,25 @@ QTableWidgetItem *cel(const QString &tekst, bool getal)
 QString woordenTekst(int n)
 {
     return n == 1 ? QStringLiteral("1 woord") : QStringLiteral("%1 woorden").arg(n);
+}
+
+QString leesbaar(const QString &tekst)
+{
+    QString uit;
+    const QList<uint> tekens = tekst.toUcs4();
+    for (const uint code : tekens) {
+        const char32_t c = code;
+        uit += eigenlijst::isOnzichtbaar(c) ? QStringLiteral("?") : QString::fromUcs4(&c, 1);
+    }
+    return uit;
+}
+
+QString toonNaam(const QString &speler)
+{
+    QString uit = leesbaar(speler);
+    if (speler.size() >= verslag::kLangsteNaam)
+        uit += QChar(0x2026);
+    return uit;
 }
 
 } // namespace beheer

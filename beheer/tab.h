@@ -56,5 +56,12 @@ QTableWidget *maakTabel(QWidget *ouder, const char *naam, const QStringList &kop
 QTableWidgetItem *cel(const QString &tekst, bool getal = false);
 // "1 woord", "3 woorden".
 QString woordenTekst(int n);
+// Text from outside as the window shows it: an invisible character (a control,
+// a line separator, a bidirectional override) as "?".
+QString leesbaar(const QString &tekst);
+// A child's name as the records give it, as the window shows it: an invisible
+// character as "?", and a name at the records' cut (a longer one is read cut
+// there) with an ellipsis after it.
+QString toonNaam(const QString &speler);
 
 } // namespace beheer

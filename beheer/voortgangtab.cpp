@@ -4,6 +4,7 @@
 #include "gedeeld.h"
 #include "grafiek.h"
 #include "lezer.h"
+#include "nietgelezen.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -28,14 +29,16 @@ void VoortgangTab::bouw()
     m_kind = new QComboBox(this);
     m_kind->setObjectName(QStringLiteral("kindKeuze"));
     m_kind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(m_kind, &QComboBox::currentTextChanged, this, [this](const QString &s) {
-        if (!s.isEmpty())
-            toonKind(s);
+    // Shown cut, kept whole: the item's data is the name as the records give it.
+    connect(m_kind, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0)
+            toonKind(m_kind->itemData(i).toString());
     });
     auto *kindLabel = maakTekst(this, "kindLabel", QStringLiteral("Kind:"));
     kindLabel->setWordWrap(false);
     kindLabel->setBuddy(m_kind);
     m_samenvatting = maakTekst(this, "kindSamenvatting");
+    m_nietGelezen = new NietGelezenRegel(m_gedeeld, this);
     m_grafiek = new GrafiekVeld(this);
     m_grafiek->setObjectName(QStringLiteral("grafiek"));
     m_gemist = maakTabel(this, "gemistTabel", {QStringLiteral("Meest gemist"), QStringLiteral("Keer")});
@@ -54,6 +57,7 @@ void VoortgangTab::bouw()
     midden->addLayout(naast, 2);
     auto *lay = new QVBoxLayout(this);
     lay->addLayout(boven);
+    lay->addWidget(m_nietGelezen);
     lay->addLayout(midden, 1);
     zetKopLetters();
 }
@@ -68,15 +72,17 @@ void VoortgangTab::laadKinderen()
 {
     bouw();
     m_geladen = true;
-    const QString was = m_kind->currentText();
+    const QString was = kind();
     const QSignalBlocker stil(m_kind);
     m_kind->clear();
-    m_kind->addItems(m_gedeeld.verslag.lezer().spelers());
-    const int terug = m_kind->findText(was);
+    for (const QString &speler : m_gedeeld.verslag.lezer().spelers())
+        m_kind->addItem(toonNaam(speler), speler);
+    const int terug = m_kind->findData(was);
     m_kind->setCurrentIndex(terug >= 0 ? terug : (m_kind->count() ? 0 : -1));
     if (m_kind->count()) {
-        toonKind(m_kind->currentText());
+        toonKind(kind());
     } else {
+        m_nietGelezen->toon(m_gedeeld.verslag.lezer().nietGelezen());
         m_samenvatting->setText(m_gedeeld.opslag.klasGebruikt() ? QStringLiteral("Er is nog niets gespeeld in deze klas.")
                                                                  : QStringLiteral("Er is nog niets gespeeld op deze computer."));
         m_grafiek->zetData({});
@@ -87,14 +93,14 @@ void VoortgangTab::laadKinderen()
 
 QString VoortgangTab::kind() const
 {
-    return m_kind ? m_kind->currentText() : QString();
+    return m_kind ? m_kind->currentData().toString() : QString();
 }
 
 void VoortgangTab::toonKind(const QString &speler)
 {
     bouw();
-    if (m_kind->currentText() != speler) {
-        const int i = m_kind->findText(speler);
+    if (kind() != speler) {
+        const int i = m_kind->findData(speler);
         if (i >= 0) {
             m_kind->setCurrentIndex(i); // shows it through currentTextChanged
             return;
@@ -114,16 +120,17 @@ void VoortgangTab::toonKind(const QString &speler)
     const QList<WoordTelling> gemist = lezer.meestGemist(speler, 20);
     m_gemist->setRowCount(int(gemist.size()));
     for (int i = 0; i < gemist.size(); ++i) {
-        m_gemist->setItem(i, 0, cel(gemist[i].woord));
+        m_gemist->setItem(i, 0, cel(leesbaar(gemist[i].woord)));
         m_gemist->setItem(i, 1, cel(QString::number(gemist[i].aantal), true));
     }
     const QList<LijstTelling> lijsten = lezer.lijsten(speler);
     m_gespeeld->setRowCount(int(lijsten.size()));
     for (int i = 0; i < lijsten.size(); ++i) {
-        m_gespeeld->setItem(i, 0, cel(lijsten[i].lijst));
+        m_gespeeld->setItem(i, 0, cel(leesbaar(lijsten[i].lijst)));
         m_gespeeld->setItem(i, 1, cel(QString::number(lijsten[i].reeksen), true));
         m_gespeeld->setItem(i, 2, cel(QString::number(lijsten[i].oefeningen), true));
     }
+    m_nietGelezen->toon(lezer.nietGelezen());
 }
 
 } // namespace beheer

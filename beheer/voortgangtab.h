@@ -13,6 +13,7 @@ class QTableWidget;
 namespace beheer {
 
 class GrafiekVeld;
+class NietGelezenRegel;
 
 class VoortgangTab : public Tab {
     Q_OBJECT
@@ -32,6 +33,7 @@ private:
     bool m_geladen = false;
     QComboBox *m_kind = nullptr;
     QLabel *m_samenvatting = nullptr;
+    NietGelezenRegel *m_nietGelezen = nullptr;
     GrafiekVeld *m_grafiek = nullptr;
     QTableWidget *m_gemist = nullptr;
     QTableWidget *m_gespeeld = nullptr;

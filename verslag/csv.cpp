@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include <array>
 #include <cstdio>
 #include <limits>
 
@@ -72,23 +73,18 @@ public:
             return lokaleTijd(tijdUitTekst(opgeslagen));
         constexpr qint64 kKwartier = 15 * 60 * 1000;
         const qint64 vak = ms >= 0 ? ms / kKwartier : -((-ms + kKwartier - 1) / kKwartier);
-        if (vak != m_vak) {
-            // The rows of thirty computers and their series' starts take turns:
-            // each quarter is worked out once (the local zone is asked of the
-            // system every time, which looks at its files), a few thousand kept.
-            auto it = m_gezien.constFind(vak);
-            if (it == m_gezien.constEnd()) {
-                if (m_gezien.size() >= 4096)
-                    m_gezien.clear();
-                const int begin = afwijking(vak * kKwartier);
-                it = m_gezien.insert(vak, begin == afwijking(vak * kKwartier + kKwartier - 1) ? begin : kOnbekend);
-            }
-            m_vak = vak;
-            m_afwijking = *it;
+        // The rows of thirty computers come interleaved, each with its series'
+        // start: a few quarters at a time, each worked out once (the system's
+        // local time looks at its time zone file at every call).
+        Vak &v = m_vakken[std::size_t(quint64(vak) % m_vakken.size())];
+        if (v.vak != vak) {
+            const int begin = afwijking(vak * kKwartier);
+            v.vak = vak;
+            v.afwijking = begin == afwijking(vak * kKwartier + kKwartier - 1) ? begin : kOnbekend;
         }
-        if (m_afwijking == kOnbekend)
+        if (v.afwijking == kOnbekend)
             return lokaleTijd(tijdUitTekst(opgeslagen));
-        return schrijf(ms, m_afwijking);
+        return schrijf(ms, v.afwijking);
     }
 
 private:
@@ -151,9 +147,11 @@ private:
         return uit + QLatin1String(buf);
     }
 
-    qint64 m_vak = std::numeric_limits<qint64>::min();
-    int m_afwijking = kOnbekend;
-    QHash<qint64, int> m_gezien;
+    struct Vak {
+        qint64 vak = std::numeric_limits<qint64>::min();
+        int afwijking = kOnbekend;
+    };
+    std::array<Vak, 256> m_vakken{};
 };
 } // namespace
 

@@ -19,21 +19,34 @@ ExportUitslag exporteerMet(const Lezer &lezer, const QString &pad, Indeling inde
 {
     negeerBestandsGrens();
     ExportUitslag uit;
+    // Stopped while the files were opened: some may have been left out.
+    if (stop && stop->load()) {
+        uit.gestopt = true;
+        return uit;
+    }
     const qint64 totaal = lezer.aantalOefeningen();
+    uit.totaal = totaal;
     if (voortgang)
         voortgang(0, totaal);
     QSaveFile f(pad);
     if (!f.open(QIODevice::WriteOnly)) {
         uit.reden = f.errorString();
+        uit.schrijfFout = true;
         return uit;
     }
-    bool schrijfFout = f.write(exportKop(indeling)) < 0;
-    const bool heel = lezer.elkeRij([&](const QSqlQuery &o) {
+    const auto schrijf = [&](const QByteArray &bytes) {
+        if (f.write(bytes) < 0)
+            return false;
+        uit.geschreven += bytes.size();
+        return true;
+    };
+    bool schrijfFout = !schrijf(exportKop(indeling));
+    const bool heel = !schrijfFout && lezer.elkeRij([&](const QSqlQuery &o) {
         if (stop && stop->load(std::memory_order_relaxed)) {
             uit.gestopt = true;
             return false;
         }
-        if (f.write(exportRegel(o, lezer.naamNu(o.value(1).toString()), indeling)) < 0) {
+        if (!schrijf(exportRegel(o, lezer.naamNu(o.value(1).toString()), indeling))) {
             schrijfFout = true;
             return false;
         }
@@ -41,8 +54,10 @@ ExportUitslag exporteerMet(const Lezer &lezer, const QString &pad, Indeling inde
             voortgang(uit.oefeningen, qMax(totaal, uit.oefeningen));
         return true;
     });
+    uit.nietGelezen = lezer.nietGelezen();
     if (uit.gestopt || schrijfFout || !heel) {
         f.cancelWriting();
+        uit.schrijfFout = schrijfFout;
         if (schrijfFout)
             uit.reden = f.errorString();
         else if (!heel)
@@ -52,6 +67,7 @@ ExportUitslag exporteerMet(const Lezer &lezer, const QString &pad, Indeling inde
     }
     if (!f.commit()) {
         uit.reden = f.errorString();
+        uit.schrijfFout = true;
         return uit;
     }
     if (voortgang)
@@ -64,19 +80,26 @@ ExportUitslag exporteerMet(const Lezer &lezer, const QString &pad, Indeling inde
     return uit;
 }
 
+LeesKeuze metStop(const std::atomic<bool> *stop)
+{
+    LeesKeuze keuze;
+    keuze.stop = stop;
+    return keuze;
+}
+
 } // namespace
 
 ExportUitslag exporteer(const QStringList &bestanden, const QList<Verwijdering> &notities, const QString &pad,
                         Indeling indeling, const ExportVoortgang &voortgang, const std::atomic<bool> *stop)
 {
-    const Lezer lezer(bestanden, notities);
+    const Lezer lezer(bestanden, notities, metStop(stop));
     return exporteerMet(lezer, pad, indeling, voortgang, stop);
 }
 
 ExportUitslag exporteer(const Opslag &opslag, const QString &pad, Indeling indeling, const ExportVoortgang &voortgang,
                         const std::atomic<bool> *stop)
 {
-    const Lezer lezer(opslag);
+    const Lezer lezer(opslag, metStop(stop));
     return exporteerMet(lezer, pad, indeling, voortgang, stop);
 }
 

@@ -8,6 +8,7 @@
 // failed, whatever was at the path stays as it was.
 
 #include "csv.h"
+#include "lezer.h"
 #include "verwijderen.h"
 
 #include <QString>
@@ -24,10 +25,19 @@ struct ExportUitslag {
     bool gelukt = false;
     // Stopped at the caller's request: no file written, no fault.
     bool gestopt = false;
+    // It failed as the file was made or written (else as the records were read).
+    bool schrijfFout = false;
     qint64 oefeningen = 0;
+    // The exercises there were to write, as counted at the start.
+    qint64 totaal = 0;
     // Why it failed; also, when it succeeded, which files could not be read
     // (their exercises are not in it).
     QString reden;
+    // The files that could not be read, or not to their end, each with its kind
+    // of reason (for the window to say in its words).
+    QList<NietGelezen> nietGelezen;
+    // The bytes written before it stopped or failed (the file's size when it succeeded).
+    qint64 geschreven = 0;
 };
 
 // `voortgang(gedaan, totaal)` now and then (totaal as counted at the start);

@@ -79,6 +79,29 @@ bool opTaal(const QString &a, const QString &b)
 // A copy big enough for any real class's file; a larger one is not copied.
 constexpr qint64 kGrootsteKopie = 1LL << 30;
 
+// What a failure of SQLite's comes to for a grown-up.
+NietGelezen::Soort soortVan(const QSqlError &fout)
+{
+    switch (verslag::sqliteCode(fout)) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return NietGelezen::Soort::Bezet;
+    case SQLITE_INTERRUPT:
+    case SQLITE_NOMEM:
+        return NietGelezen::Soort::TeZwaar;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_CANTOPEN:
+        return NietGelezen::Soort::GeenToegang;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+        return NietGelezen::Soort::Beschadigd;
+    default:
+        return NietGelezen::Soort::Anders;
+    }
+}
+
 } // namespace
 
 namespace verslag {
@@ -180,18 +203,19 @@ Lezer::Lezer(const QStringList &bestanden, QList<Verwijdering> verwijderingen, L
             break;
         auto b = std::make_unique<Bestand>();
         b->pad = pad;
-        const auto overslaan = [&](const QString &waarom, const QString &reden) {
+        const auto overslaan = [&](const QString &waarom, const QString &reden, NietGelezen::Soort soort) {
             qCWarning(lcVerslag).noquote() << "Records skipped," << waarom + QLatin1Char(':') << pad << "-" << reden;
-            m_nietGelezen << NietGelezen{pad, reden};
+            m_nietGelezen << NietGelezen{pad, reden, soort};
         };
         if (const veilig::Soort s = veilig::soortVan(pad); s != veilig::Soort::Bestand) {
-            overslaan(QStringLiteral("the database cannot be opened"), veilig::waaromNiet(s));
+            overslaan(QStringLiteral("the database cannot be opened"), veilig::waaromNiet(s),
+                      s == veilig::Soort::Ontbreekt ? NietGelezen::Soort::Anders : NietGelezen::Soort::GeenBestand);
             continue;
         }
         b->v = std::make_unique<verslag::Verbinding>(pad, verslag::Verbinding::Soort::Lezen, keuze.wachtMs);
         b->v->zetGrens(kLeesGrensMs);
         if (!b->v->open()) {
-            overslaan(QStringLiteral("the database cannot be opened"), b->v->reden());
+            overslaan(QStringLiteral("the database cannot be opened"), b->v->reden(), soortVan(b->v->fout()));
             continue;
         }
         // A class of thirty files open at once: each reads its pages once, so a
@@ -204,7 +228,7 @@ Lezer::Lezer(const QStringList &bestanden, QList<Verwijdering> verwijderingen, L
             QString reden;
             b->kopie = kopieMetJournaal(pad, &kopiePad, &reden);
             if (!b->kopie) {
-                overslaan(QStringLiteral("the database cannot be read"), reden);
+                overslaan(QStringLiteral("the database cannot be read"), reden, NietGelezen::Soort::HalfBewaard);
                 continue;
             }
             b->v = std::make_unique<verslag::Verbinding>(kopiePad, verslag::Verbinding::Soort::Schrijven, keuze.wachtMs);
@@ -212,12 +236,13 @@ Lezer::Lezer(const QStringList &bestanden, QList<Verwijdering> verwijderingen, L
             versie = b->v->open() ? verslag::schemaVersie(*b->v) : -1;
         }
         if (versie < 0) {
-            overslaan(QStringLiteral("the database cannot be read"), b->v->reden());
+            overslaan(QStringLiteral("the database cannot be read"), b->v->reden(), soortVan(b->v->fout()));
             continue;
         }
         QString reden;
         if (!verslag::schemaIsVanOns(*b->v, versie, &reden)) {
-            overslaan(QStringLiteral("the database is not one of the game's own"), reden);
+            overslaan(QStringLiteral("the database is not one of the game's own"), reden,
+                      NietGelezen::Soort::NietVanHetSpel);
             continue;
         }
         // A file begun but never given its table holds nothing yet.
@@ -229,7 +254,7 @@ Lezer::Lezer(const QStringList &bestanden, QList<Verwijdering> verwijderingen, L
         if (!b->v->voerUit(QStringLiteral("SELECT ") + verslag::oefeningLeesKolommen() + QStringLiteral(" FROM ")
                            + b->bron + QStringLiteral(" LIMIT 0"))) {
             overslaan(QStringLiteral("the database has a layout this version cannot read"),
-                      QStringLiteral("layout %1 - %2").arg(versie).arg(b->v->reden()));
+                      QStringLiteral("layout %1 - %2").arg(versie).arg(b->v->reden()), NietGelezen::Soort::AndereVersie);
             continue;
         }
         verslag::Verwijderd weg;
@@ -313,13 +338,14 @@ void Lezer::breekAf()
         b->v->breekAf();
 }
 
-void Lezer::nietGelezen(const Bestand &b, const QString &reden) const
+void Lezer::nietGelezen(const Bestand &b, const QSqlError &fout) const
 {
+    const QString reden = verslag::redenVan(fout);
     qCWarning(lcVerslag).noquote() << "Records skipped, the database cannot be read:" << b.pad << "-" << reden;
     for (const NietGelezen &n : m_nietGelezen)
         if (n.bestand == b.pad)
             return;
-    m_nietGelezen << NietGelezen{b.pad, reden};
+    m_nietGelezen << NietGelezen{b.pad, reden, soortVan(fout)};
 }
 
 void Lezer::overAlle(Bron bron, const QString &kolommen, const QString &voorwaarde, const QVariantList &waarden,
@@ -332,13 +358,13 @@ void Lezer::overAlle(Bron bron, const QString &kolommen, const QString &voorwaar
                             + (reeksen ? b->reeksFilter : b->filter) + voorwaarde + staart;
         QSqlQuery q;
         if (!b->v->voerUit(sql, b->filterWaarden + waarden, &q)) {
-            nietGelezen(*b, b->v->reden());
+            nietGelezen(*b, b->v->fout());
             continue;
         }
         while (q.next())
             perRij(q);
         if (q.lastError().isValid())
-            nietGelezen(*b, verslag::redenVan(q.lastError()));
+            nietGelezen(*b, q.lastError());
     }
 }
 
@@ -389,7 +415,7 @@ bool Lezer::elkeRij(const std::function<bool(const QSqlQuery &)> &perRij) const
             return true;
         }
         if (s.q->lastError().isValid()) {
-            nietGelezen(*s.b, verslag::redenVan(s.q->lastError()));
+            nietGelezen(*s.b, s.q->lastError());
             heel = false;
         }
         return false;
@@ -399,7 +425,7 @@ bool Lezer::elkeRij(const std::function<bool(const QSqlQuery &)> &perRij) const
         if (!b->v->voerUit(QStringLiteral("SELECT ") + verslag::oefeningLeesKolommen() + QStringLiteral(" FROM ")
                                + b->bron + QStringLiteral(" WHERE 1") + b->filter + QStringLiteral(" ORDER BY tijd, id"),
                            b->filterWaarden, s.q.get())) {
-            nietGelezen(*b, b->v->reden());
+            nietGelezen(*b, b->v->fout());
             heel = false;
             continue;
         }

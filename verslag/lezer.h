@@ -66,6 +66,7 @@
 #include <vector>
 
 class Opslag;
+class QSqlError;
 class QSqlQuery;
 namespace klas {
 class NaamKaart;
@@ -173,10 +174,23 @@ struct SpelerTijd {
     QList<WeekTijd> weken;
 };
 
-// A file that could not be read, and why (in the database's words).
+// A file that could not be read, and why (in the database's words), with the
+// kind of reason a grown-up can be told.
 struct NietGelezen {
+    enum class Soort {
+        Anders,
+        GeenBestand,    // a link, a folder, a pipe: never opened
+        Bezet,          // locked by a computer writing it, a backup, a long read
+        HalfBewaard,    // a hot journal that could not be rolled back on a copy
+        TeZwaar,        // stopped: too long, too much memory, or no longer wanted
+        GeenToegang,    // not allowed to open it
+        Beschadigd,     // not a database, or a damaged one
+        NietVanHetSpel, // a layout that is not the game's own
+        AndereVersie,   // a layout this version cannot read
+    };
     QString bestand;
     QString reden;
+    Soort soort = Soort::Anders;
     friend bool operator==(const NietGelezen &, const NietGelezen &) = default;
 };
 
@@ -284,7 +298,7 @@ private:
     void overAlle(Bron bron, const QString &kolommen, const QString &voorwaarde, const QVariantList &waarden,
                   const QString &staart, const std::function<void(const QSqlQuery &)> &perRij) const;
     QList<Oefening> laad(const QString &voorwaarde, const QVariantList &waarden) const;
-    void nietGelezen(const Bestand &b, const QString &reden) const;
+    void nietGelezen(const Bestand &b, const QSqlError &fout) const;
     // The condition on one child's rows: every name it was recorded with.
     std::pair<QString, QVariantList> wie(const QString &speler, const QString &kolom = QStringLiteral("speler")) const;
     verslag::Gewist gewistVoor(const QString &speler) const;

@@ -15,6 +15,7 @@
 #include "lijstentab.h"
 #include "nepvragen.h"
 #include "schrijver.h"
+#include "scoretabel.h"
 #include "woordenvak.h"
 
 #include <QApplication>
@@ -25,6 +26,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -121,6 +126,15 @@ void typ(BeheerVenster &v, const QString &tekst)
             }
         }
     }
+}
+
+// Exports as the menu does and waits for its end: whether it was written.
+bool exporteer(BeheerVenster &v, bool spreadsheet = false)
+{
+    QSignalSpy klaar(&v, &BeheerVenster::exportKlaar);
+    if (!(spreadsheet ? v.exporteerVoorSpreadsheet() : v.exporteerCsv()) || !klaar.wait(30000))
+        return false;
+    return klaar.at(0).at(0).toBool();
 }
 
 // Two children over two weeks, written by the game's own writer.
@@ -813,23 +827,45 @@ private slots:
         const QString doel = p.map.filePath(QStringLiteral("uit/verslag.csv"));
         QVERIFY(QDir().mkpath(QFileInfo(doel).absolutePath()));
         vragen.bestanden << doel;
-        QVERIFY(v.exporteerCsv());
+        QVERIFY(exporteer(v));
         const QList<Oefening> alle = Lezer(p.opslag()).oefeningen();
         QCOMPARE(alle.size(), 15);
         const QByteArray csv = lees(doel);
-        QCOMPARE(csv, verslag::naarCsv(alle));
+        // With each word's categories and each wrong answer's confusion.
+        QCOMPARE(csv, verslag::naarExport(alle, verslag::Indeling::Csv));
         const auto terug = verslag::uitCsv(csv);
         QVERIFY(terug);
         QCOMPARE(*terug, alle);
         // A folder that is not there: told, nothing half written.
         vragen.bestanden << p.map.filePath(QStringLiteral("nergens/verslag.csv"));
-        QVERIFY(!v.exporteerCsv());
+        QVERIFY(!exporteer(v));
         QCOMPARE(vragen.meldingen.size(), 1);
         QVERIFY(vragen.meldingen[0].fout);
         QCOMPARE(vragen.meldingen[0].tekst,
                  QStringLiteral("%1 is niet geschreven: de map %2 bestaat niet.")
                      .arg(QDir::toNativeSeparators(p.map.filePath(QStringLiteral("nergens/verslag.csv"))),
                           QDir::toNativeSeparators(p.map.filePath(QStringLiteral("nergens")))));
+    }
+
+    // The menu's first export is the sheet a Dutch spreadsheet opens in columns.
+    void exporteertVoorEenSpreadsheet()
+    {
+        Plaats p;
+        vulVerslag(p.opslag());
+        NepVragen vragen;
+        BeheerVenster v(p.opslag(), vragen, nu);
+        QStringList menu;
+        for (QAction *a : v.menuBar()->actions().first()->menu()->actions())
+            if (a->text().startsWith(QStringLiteral("&Exporteren")) || a->text().startsWith(QStringLiteral("Exporteren")))
+                menu << a->text();
+        QCOMPARE(menu, (QStringList{QStringLiteral("&Exporteren voor een spreadsheet\u2026"),
+                                    QStringLiteral("Exporteren als &CSV\u2026")}));
+        const QString doel = p.map.filePath(QStringLiteral("verslag.csv"));
+        vragen.bestanden << doel;
+        QVERIFY(exporteer(v, true));
+        const QByteArray blad = lees(doel);
+        QCOMPARE(blad, verslag::naarExport(Lezer(p.opslag()).oefeningen(), verslag::Indeling::Nederlands));
+        QVERIFY(blad.contains(';'));
     }
 
     void verwijdertEenKindNaEenVraag()
@@ -860,6 +896,58 @@ private slots:
         QCOMPARE(kind->currentText(), QStringLiteral("Anna"));
         tabs->setCurrentIndex(2);
         QCOMPARE(v.findChild<QTableView *>(QStringLiteral("groepTabel"))->model()->rowCount(), 1);
+    }
+
+    // A removed child goes from the top tens too: without a class folder from
+    // this computer's at once (the game's and the own lists'), with one from
+    // every computer's as it applies the note at its next start. The question
+    // says which.
+    void eenVerwijderdKindGaatUitDeTopTien_data()
+    {
+        QTest::addColumn<bool>("klasmap");
+        QTest::addColumn<QString>("zegt");
+        QTest::newRow("no class folder") << false
+                                         << QStringLiteral("Ook uit de top tien op deze computer gaat 'Bram' meteen weg.");
+        QTest::newRow("a class folder") << true
+                                        << QStringLiteral("Ook uit de top tien gaat 'Bram' weg: op elke computer van de "
+                                                          "klas, ook op deze, zodra Tuimel daar weer start.");
+    }
+
+    void eenVerwijderdKindGaatUitDeTopTien()
+    {
+        QFETCH(bool, klasmap);
+        QFETCH(QString, zegt);
+        QTemporaryDir map;
+        const QString eigen = map.filePath(QStringLiteral("eigen"));
+        const QString klas = map.filePath(QStringLiteral("klas"));
+        QVERIFY(QDir().mkpath(klas));
+        const Opslag opslag(Opslag::Bron{eigen, {}, klasmap ? klas : QString(), QStringLiteral("pc1")});
+        vulVerslag(opslag);
+        ScoreTabel tabel{};
+        scores::voegScoreIn(tabel, QStringLiteral("Bram"), 50, 2);
+        scores::voegScoreIn(tabel, QStringLiteral("Anna"), 40, 2);
+        scores::voegScoreIn(tabel, QStringLiteral("Bram"), 30, 1);
+        const QStringList topTiens{eigen + QStringLiteral("/scores1.dat"), eigen + QStringLiteral("/scores-week-3.dat")};
+        for (const QString &pad : topTiens)
+            QVERIFY(scores::schrijfScoresBestand(pad, tabel));
+        const auto namen = [](const QString &pad) {
+            ScoreTabel t;
+            scores::leesScoresBestand(pad, t);
+            QStringList uit;
+            for (const ScoreRij &r : t)
+                if (!r.Naam.isEmpty())
+                    uit << r.Naam;
+            return uit;
+        };
+        NepVragen vragen;
+        BeheerVenster v(opslag, vragen, nu);
+        vragen.keuzes << QStringLiteral("Bram");
+        vragen.jaNeeAntwoorden << true;
+        QVERIFY(v.verwijderKind());
+        QVERIFY2(vragen.vragen[1].contains(zegt), qPrintable(vragen.vragen[1]));
+        for (const QString &pad : topTiens)
+            QCOMPARE(namen(pad), klasmap ? (QStringList{QStringLiteral("Bram"), QStringLiteral("Anna"), QStringLiteral("Bram")})
+                                         : QStringList{QStringLiteral("Anna")});
     }
 
     void eenKlasmapWordtGenoemd()
