@@ -70,9 +70,22 @@ for ((i = 0; i < ${#MISSERS[@]}; i++)); do
     antwoord_op '^OEPS'
 done
 
-# The panel, opened while "tafel" falls; the records are read on their own
-# thread after each answer, and the panel shows what was read last.
-sleep 1
+# The panel, opened while "tafel" falls, once the five are committed: the
+# records are read on their own thread after each commit, and the panel shows
+# what was read last (and again when a read brings something new).
+DB="$WERK/thuis/.local/share/tuimel/verslag.sqlite"
+fouten_vastgelegd() {
+    python3 - "$DB" <<'PY' 2>/dev/null
+import sqlite3, sys
+con = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
+print(con.execute("SELECT count(*) FROM oefening WHERE oordeel = 'fout'").fetchone()[0])
+PY
+}
+for _ in $(seq $((WACHT * 10))); do
+    [ "$(fouten_vastgelegd)" = "${#MISSERS[@]}" ] && break
+    sleep 0.1
+done
+[ "$(fouten_vastgelegd)" = "${#MISSERS[@]}" ] || fout "the wrong answers were not recorded"
 klik_vorm "${INSTELLINGEN_ICOON[@]}"
 sleep 1.5
 afdruk paneel
@@ -100,7 +113,7 @@ done
 
 stop_met_top_tien
 
-UIT=$(python3 - "$WERK/thuis/.local/share/tuimel/verslag.sqlite" "$WERK/spel/Data" <<'PY'
+UIT=$(python3 - "$DB" "$WERK/spel/Data" <<'PY'
 import glob, os, sqlite3, sys
 db, data = sys.argv[1:]
 fout = []
