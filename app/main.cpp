@@ -124,6 +124,7 @@ int main(int argc, char *argv[])
             verslag::hernoemInTopTien(o, scores::topTienBestanden(scores), gedaan, &scores::hernoem);
         });
         omgeving.missers = [&missers](const QString &speler) { return missers->woorden(speler); };
+        omgeving.oefenCategorie = [&missers](const QString &speler) { return missers->oefenCategorie(speler); };
         // What the class wants the game to start with: small files, read once.
         omgeving.klas = KlasBegin::lees(klas::Plaatsen::uit(opslag->bron()),
                                         {omgeving.paden, omgeving.woordlijstMappen, omgeving.eigenWoordlijstMap});

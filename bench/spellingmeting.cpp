@@ -187,7 +187,18 @@ int main(int argc, char *argv[])
     const double reeksBegin = meet(11, [&] {
         getrokken = categorieWoorden(spelling::Categorie::EiIj, bronnen, toeval).size();
     });
-    if (!week || getrokken != MaxCategorieWoorden) {
+    // The player's own practice list: the category's words the player got
+    // wrong (twenty of them) put first.
+    QStringList fout;
+    for (const QString &w : std::as_const(woorden)) {
+        if (fout.size() < 20 && spelling::categorieen(w).bevat(spelling::Categorie::EiIj))
+            fout << w;
+    }
+    qsizetype geoefend = 0;
+    const double oefenBegin = meet(11, [&] {
+        geoefend = categorieWoorden(spelling::Categorie::EiIj, bronnen, toeval, fout).size();
+    });
+    if (!week || getrokken != MaxCategorieWoorden || geoefend != MaxCategorieWoorden) {
         std::fprintf(stderr, "spellingmeting: the category of the week was not found or gave %d words\n",
                      int(getrokken));
         return 1;
@@ -199,5 +210,6 @@ int main(int argc, char *argv[])
     regel("class_start_week_category", klasBegin, 1, "ms", "<=100", klasBegin <= 100);
     // Between "Starten" and the first word.
     regel("category_list_draw", reeksBegin, 1, "ms", "<=50", reeksBegin <= 50);
+    regel("practice_list_draw", oefenBegin, 1, "ms", "<=50", oefenBegin <= 50);
     return 0;
 }

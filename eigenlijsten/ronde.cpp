@@ -26,6 +26,12 @@ QString Ronde::volgende(const QStringList &woorden, Toeval &toeval)
     return woord;
 }
 
+void Ronde::neem(const QString &woord)
+{
+    m_gehad.insert(woord);
+    m_laatste = woord;
+}
+
 void Ronde::begin()
 {
     m_gehad.clear();

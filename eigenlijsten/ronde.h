@@ -16,6 +16,10 @@ class Ronde {
 public:
     // The next word of `woorden` (which must not be empty).
     QString volgende(const QStringList &woorden, Toeval &toeval);
+    // A word played without a draw (one put first) counts as drawn in this
+    // round: it is not drawn again before the round is over, and it does not
+    // open the next round if it is the round's last.
+    void neem(const QString &woord);
     // A new series starts a new round.
     void begin();
 

@@ -12,6 +12,7 @@
 #include "geluid.h"
 #include "iconbalk.h"
 #include "klasbegin.h"
+#include "lezer.h"
 #include "logboek.h"
 #include "instellingen.h"
 #include "muziekkeuze.h"
@@ -309,6 +310,7 @@ void frmTuimel::ZetBeginstand()
     txtNiveau = QString::number(Niveau());
     m_ronde.begin();
     m_eigenWoorden.clear();
+    m_voorop.clear();
     if (const QString lijst = EigenKeuze ? EigenKeuze->naam : QString();
         topTienBestand() != m_omg.topTienPad || lijst != m_omg.topTienLijst) {
         // Another top ten from now on: the table and the hidden scores screen
@@ -778,6 +780,11 @@ QList<InstellingenPaneel::EigenLijst> frmTuimel::EigenLijsten() const
     QList<InstellingenPaneel::EigenLijst> lijsten;
     if (m_omg.missers && m_omg.missers(m_omg.SpelerNaam).size() >= MinMissers)
         lijsten.append({verslag::kMijnMissers, QString(), Soort::Missers, QString()});
+    // The category that goes wrong most for this player, while the records say so.
+    if (m_omg.oefenCategorie) {
+        if (const std::optional<OefenCategorie> c = m_omg.oefenCategorie(m_omg.SpelerNaam))
+            lijsten.append({oefenLijstNaam(c->categorie), QString(), Soort::Oefenen, spelling::sleutel(c->categorie)});
+    }
     // This week's category, as long as the class names it.
     if (m_omg.klas.weekLijst && m_omg.klas.weekLijst->soort == Soort::Categorie)
         lijsten.append(*m_omg.klas.weekLijst);
@@ -796,14 +803,29 @@ bool frmTuimel::KiesEigenWoord()
             woorden = m_eigenWoorden;
         else if (m_omg.missers)
             woorden = m_omg.missers(m_omg.SpelerNaam);
-    } else if (EigenKeuze->soort == Soort::Categorie) {
+    } else if (EigenKeuze->soort == Soort::Categorie || EigenKeuze->soort == Soort::Oefenen) {
         // Drawn once a series from every list there is: a new choice of the
         // category's words for each series.
-        if (!m_eigenWoorden.isEmpty())
+        if (!m_eigenWoorden.isEmpty()) {
             woorden = m_eigenWoorden;
-        else if (const auto categorie = spelling::uitSleutel(EigenKeuze->sleutel))
+        } else if (const auto categorie = spelling::uitSleutel(EigenKeuze->sleutel)) {
+            // The player's own practice: the words of the category they got
+            // wrong come first, the most recently missed first. (When the
+            // records name another category by now, the panel still shows
+            // this one ticked: its words are played, none of them first.)
+            QStringList fout;
+            if (EigenKeuze->soort == Soort::Oefenen && m_omg.oefenCategorie) {
+                if (const std::optional<OefenCategorie> c = m_omg.oefenCategorie(m_omg.SpelerNaam);
+                    c && c->categorie == *categorie)
+                    fout = c->woorden;
+            }
             woorden = categorieWoorden(*categorie, {m_omg.paden, m_omg.woordlijstMappen, m_omg.eigenWoordlijstMap},
-                                       m_omg.toeval);
+                                       m_omg.toeval, fout);
+            for (const QString &w : std::as_const(woorden)) {
+                if (fout.contains(w))
+                    m_voorop.append(w);
+            }
+        }
     } else {
         eigenlijst::Inhoud inhoud;
         QString reden;
@@ -836,6 +858,15 @@ bool frmTuimel::KiesEigenWoord()
     // Every word once: the series is as long as the list when it starts.
     if (m_alleWoorden && OefeningNr == 1)
         AantalOefeningen = klas::aantalOefeningen(klas::Reeks::AlleWoorden, klas::Woorden::Lijst, woorden.size());
+    // What comes first is played in its order, as part of the first round.
+    while (!m_voorop.isEmpty()) {
+        const QString eerst = m_voorop.takeFirst();
+        if (woorden.contains(eerst)) {
+            Woord = eerst;
+            m_ronde.neem(Woord);
+            return true;
+        }
+    }
     Woord = m_ronde.volgende(woorden, m_omg.toeval);
     return true;
 }

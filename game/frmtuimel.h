@@ -68,8 +68,9 @@ public:
 
     // The lists the settings panel offers beside the word lengths: a grown-up's
     // own lists that hold a word the game can play, the player's missed words
-    // once there are enough of them, and the class's spelling category of the
-    // week while it names one.
+    // once there are enough of them, the spelling category that goes wrong
+    // most for the player while the records name one ("oefen: ei/ij"), and
+    // the class's spelling category of the week while it names one.
     QList<InstellingenPaneel::EigenLijst> EigenLijsten() const;
     // At least this many missed words make a list of their own.
     static constexpr int MinMissers = 5;
@@ -202,6 +203,9 @@ private:
     // read carry a series over a moment the file cannot be read.
     Ronde m_ronde;
     QStringList m_eigenWoorden;
+    // The words of the series' list still to come before any drawn one: the
+    // player's wrong words of the category practised.
+    QStringList m_voorop;
     // The series and the word as the record knows them.
     QString m_reeks;
     QDateTime m_reeksBegin;

@@ -58,6 +58,11 @@ struct KlasBegin {
     QString spelerNaam(const QString &getypt) const;
 };
 
+// The name of the player's own practice list of a category, short enough for
+// the own-words frame at any scale: "oefen: ei/ij", "oefen: -cht". The part
+// after "oefen: " says what is practised, in the letters a child writes.
+QString oefenLijstNaam(spelling::Categorie categorie);
+
 // A category's list holds at most this many words, drawn anew for each
 // series: as many as the longest series of the panel.
 inline constexpr int MaxCategorieWoorden = 30;
@@ -68,4 +73,7 @@ QList<InstellingenPaneel::EigenLijst> eigenLijstenMetWoorden(const QStringList &
 
 // The words of a category's list: those of the category in the game's four
 // lists and in the own lists, each once, shuffled, at most MaxCategorieWoorden.
-QStringList categorieWoorden(spelling::Categorie categorie, const KlasBegin::Bronnen &bronnen, Toeval &toeval);
+// The words of `eerst` of the category (a player's wrong ones) come before the
+// others, in their own order, also when no list holds them.
+QStringList categorieWoorden(spelling::Categorie categorie, const KlasBegin::Bronnen &bronnen, Toeval &toeval,
+                             const QStringList &eerst = {});

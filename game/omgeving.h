@@ -12,8 +12,10 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct Oefening;
+struct OefenCategorie;
 class Dialogen;
 class VensterWacht;
 class MidiSpeler;
@@ -59,6 +61,9 @@ struct Omgeving {
     // words are offered.
     std::function<void(const Oefening &)> legVast;
     std::function<QStringList(const QString &speler)> missers;
+    // The same read's category for the player to practise, with its wrong
+    // words; may be empty too (nothing is offered).
+    std::function<std::optional<OefenCategorie>(const QString &speler)> oefenCategorie;
     // What a class set up once changes at the start; nothing without one.
     KlasBegin klas;
     // The top ten of what is played now: its file and, for an own list, its

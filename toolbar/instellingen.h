@@ -5,7 +5,8 @@
 //
 // A fifth frame, "eigen woorden ?", stands beside them only while there is a
 // list of words to offer (a grown-up's own list, the player's own missed words,
-// this week's spelling category): its box plays the chosen list in place of the
+// the spelling category that goes wrong most for the player, this week's
+// spelling category): its box plays the chosen list in place of the
 // word length, whose options are greyed while it is ticked. A second box there
 // plays the list's every word once, in place of the 10, 20 or 30 exercises,
 // which are greyed then. Without any list, the panel is the four frames alone.
@@ -46,6 +47,7 @@ public:
             Bestand,   // a grown-up's list file, at `pad`
             Missers,   // the player's missed words
             Categorie, // the words of a spelling category, by its key in `sleutel`
+            Oefenen,   // the player's category to practise, by its key in `sleutel`: its words the player got wrong first
         };
         QString naam;
         QString pad;
