@@ -100,6 +100,10 @@ void BeheerVenster::bouwMenus()
     QMenu *kind = menuBar()->addMenu(QStringLiteral("&Kind"));
     actie(kind, QStringLiteral("&Voortgang van een kind"), [this] { m_tabs->setCurrentWidget(m_voortgang); });
     actie(kind, QStringLiteral("De hele &groep"), [this] { m_tabs->setCurrentWidget(m_groep); });
+    actie(kind, QStringLiteral("&Overzicht afdrukken / opslaan als PDF\u2026"), [this] {
+        m_tabs->setCurrentWidget(m_voortgang);
+        m_voortgang->openOverzicht();
+    }, QKeySequence::Print);
     actie(kind, QStringLiteral("Opnieuw &inlezen"), [this] { vernieuwVerslag(); }, QKeySequence::Refresh);
     kind->addSeparator();
     actie(kind, QStringLiteral("Gegevens van een kind ver&wijderen\u2026"), [this] { verwijderKind(); });
