@@ -45,7 +45,7 @@ constexpr double kVoetBoven = mm(10);
 // Within a cell: across, and above and below its lines.
 constexpr double kCelRuimte = mm(1.5);
 constexpr double kCelMarge = mm(0.9);
-constexpr double kGrafiekHoogte = mm(78);
+constexpr double kGrafiekHoogte = mm(64);
 // A table of this many rows or fewer is not parted; a longer one takes this
 // many rows along with its heading.
 constexpr qsizetype kKorteTabel = 6;
@@ -226,7 +226,7 @@ public:
                const QList<QList<Inhoud>> &rijen, const QString &leeg, const QList<Inhoud> &totaal = {})
     {
         using S = OverzichtBlok::Soort;
-        ruimte(mm(7));
+        ruimte(mm(5));
         QList<Inhoud> koppen;
         for (const Kolom &k : kolommen)
             koppen << Inhoud{{k.kop, Letter::Vet}};

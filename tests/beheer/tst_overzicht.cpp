@@ -119,6 +119,23 @@ void controleerPaginas(const OverzichtOpmaak &o)
         }
         QCOMPARE(voeten, 1);
     }
+    // A part that goes on over a page starts each next page with its heading
+    // "(vervolg)".
+    for (const Onderdeel deel : {Onderdeel::Grafiek, Onderdeel::Categorieen, Onderdeel::Verwarringen,
+                                 Onderdeel::TeOefenen, Onderdeel::Tijd}) {
+        const auto blokken = vanDeel(o, deel);
+        QString kop;
+        for (qsizetype i = 0; i < blokken.size(); ++i) {
+            const auto &[p, b] = blokken[i];
+            if (i == 0) {
+                QCOMPARE(b.soort, S::Kop);
+                kop = b.teksten().first();
+            } else if (p != blokken[i - 1].first) {
+                QCOMPARE(b.soort, S::Kop);
+                QCOMPARE(b.teksten().first(), kop + QStringLiteral(" (vervolg)"));
+            }
+        }
+    }
     // A short table is not parted.
     for (const Onderdeel deel : {Onderdeel::Categorieen, Onderdeel::Verwarringen, Onderdeel::TeOefenen, Onderdeel::Tijd}) {
         QList<int> op;
@@ -241,12 +258,13 @@ private slots:
         QCOMPARE(teOefenen.first(), (QStringList{QStringLiteral("thee"), QStringLiteral("the")}));
         QCOMPARE(teOefenen.last(), (QStringList{QStringLiteral("kat"), QStringLiteral("kad")}));
         QVERIFY(teOefenen.contains(QStringList{QStringLiteral("lucht"), QStringLiteral("(niets: te laat)")}));
-        // The long list goes on over a page break.
-        const auto oefenBlokken = vanDeel(o, Onderdeel::TeOefenen);
-        QVERIFY(oefenBlokken.first().first < oefenBlokken.last().first);
-        QVERIFY(std::any_of(oefenBlokken.cbegin(), oefenBlokken.cend(), [](const auto &b) {
-            return b.second.soort == S::Kop && b.second.teksten() == QStringList{QStringLiteral("Woorden om te oefenen (vervolg)")};
-        }));
+        // A long table goes on over a page break, on any of these papers.
+        int vervolgd = 0;
+        for (const Onderdeel deel : {Onderdeel::Categorieen, Onderdeel::TeOefenen}) {
+            const auto blokken = vanDeel(o, deel);
+            vervolgd += blokken.first().first < blokken.last().first;
+        }
+        QVERIFY(vervolgd > 0);
 
         // Four weeks, a minute a series; the Sunday before is not one of them.
         QCOMPARE(rijenVan(o, Onderdeel::Tijd),
