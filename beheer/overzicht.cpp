@@ -610,7 +610,7 @@ void tekenPagina(QPainter &p, const OverzichtOpmaak &opmaak, int pagina)
     p.restore();
 }
 
-bool tekenOverzicht(const OverzichtOpmaak &opmaak, QPagedPaintDevice &apparaat, int van, int tot)
+bool tekenOverzicht(const OverzichtOpmaak &opmaak, QPagedPaintDevice &apparaat, int van, int tot, bool omgekeerd)
 {
     const int n = int(opmaak.paginas.size());
     const int eerste = std::clamp(van > 0 ? van - 1 : 0, 0, n - 1);
@@ -618,14 +618,14 @@ bool tekenOverzicht(const OverzichtOpmaak &opmaak, QPagedPaintDevice &apparaat, 
     QPainter p;
     if (!p.begin(&apparaat))
         return false;
-    for (int i = eerste; i <= laatste; ++i) {
-        if (i > eerste && !apparaat.newPage()) {
+    for (int k = 0; k <= laatste - eerste; ++k) {
+        if (k > 0 && !apparaat.newPage()) {
             p.end();
             return false;
         }
         p.save();
         p.scale(apparaat.logicalDpiX() / kEenhedenPerInch, apparaat.logicalDpiY() / kEenhedenPerInch);
-        tekenPagina(p, opmaak, i);
+        tekenPagina(p, opmaak, omgekeerd ? laatste - k : eerste + k);
         p.restore();
     }
     return p.end();
@@ -689,7 +689,8 @@ bool drukOverzicht(const OverzichtGegevens &g, QPrinter &printer, QString *reden
     const QSizeF papier = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
     const bool alle = printer.printRange() != QPrinter::PageRange;
     const bool gedrukt = tekenOverzicht(maakOpmaak(g, papier.isEmpty() ? QSizeF(210, 297) : papier), printer,
-                                        alle ? 0 : printer.fromPage(), alle ? 0 : printer.toPage());
+                                        alle ? 0 : printer.fromPage(), alle ? 0 : printer.toPage(),
+                                        printer.pageOrder() == QPrinter::LastPageFirst);
     if (!gedrukt || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
         qCWarning(lcVerslag) << "Overview not printed on" << printer.printerName() << "state" << printer.printerState();
         if (reden)

@@ -128,17 +128,18 @@ OverzichtOpmaak maakOpmaak(const OverzichtGegevens &g, QSizeF papierMm = QSizeF(
 // Paints one page on a painter that draws in layout units.
 void tekenPagina(QPainter &p, const OverzichtOpmaak &opmaak, int pagina);
 // The pages `van` to `tot` (counted from 1; 0 for the first or the last) on
-// `apparaat`, one after the other, at its resolution, from the paper's corner.
-// False when the device cannot be painted on.
-bool tekenOverzicht(const OverzichtOpmaak &opmaak, QPagedPaintDevice &apparaat, int van = 0, int tot = 0);
+// `apparaat`, one after the other (the last first when `omgekeerd`), at its
+// resolution, from the paper's corner. False when the device cannot be painted on.
+bool tekenOverzicht(const OverzichtOpmaak &opmaak, QPagedPaintDevice &apparaat, int van = 0, int tot = 0,
+                    bool omgekeerd = false);
 
 // The overview as a PDF file's bytes (A4); empty when it could not be made.
 QByteArray overzichtPdf(const OverzichtGegevens &g);
 // Writes it to `pad` whole or not at all (an earlier file there stays as it
 // was). False with the reason in Dutch ("de map … bestaat niet").
 bool bewaarOverzichtPdf(const OverzichtGegevens &g, const QString &pad, QString *reden = nullptr);
-// Prints it on `printer` as it is set: its paper, the pages chosen in its
-// dialog (the margins are ours). False with the reason in Dutch.
+// Prints it on `printer` as it is set: its paper, the pages and their order
+// chosen in its dialog (the margins are ours). False with the reason in Dutch.
 bool drukOverzicht(const OverzichtGegevens &g, QPrinter &printer, QString *reden = nullptr);
 
 // A file name to offer for the overview: "Overzicht Sara 5-3-2026.pdf", with

@@ -529,7 +529,7 @@ private slots:
         QCOMPARE(v.statusBar()->currentMessage(),
                  QStringLiteral("Overzicht van Noor bewaard als %1").arg(QDir::toNativeSeparators(pad)));
 
-        // On A5, from its second page on, as a print dialog may set it.
+        // On A5, from its second page on, the last first, as a print dialog may set it.
         const int n = int(maakOpmaak(venster->gegevens(), QSizeF(148, 210)).paginas.size());
         QVERIFY(n >= 3);
         QPrinter printer(QPrinter::HighResolution);
@@ -538,10 +538,19 @@ private slots:
         printer.setPageSize(QPageSize(QPageSize::A5));
         printer.setPrintRange(QPrinter::PageRange);
         printer.setFromTo(2, n);
+        printer.setPageOrder(QPrinter::LastPageFirst);
         QVERIFY(venster->drukAf(printer));
         QFile gedrukt(printer.outputFileName());
         QVERIFY(gedrukt.open(QIODevice::ReadOnly));
         QCOMPARE(paginasInPdf(gedrukt.readAll()), n - 1);
+        if (const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext")); !pdftotext.isEmpty()) {
+            const QStringList paginas = lees(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), printer.outputFileName(),
+                                                         QStringLiteral("-")})
+                                            .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+            QCOMPARE(paginas.size(), n - 1);
+            QVERIFY2(paginas.first().contains(QStringLiteral("pagina %1 van %1").arg(n)), qPrintable(paginas.first()));
+            QVERIFY2(paginas.last().contains(QStringLiteral("pagina 2 van %1").arg(n)), qPrintable(paginas.last()));
+        }
         QVERIFY(v.statusBar()->currentMessage().startsWith(QStringLiteral("Overzicht van Noor afgedrukt naar ")));
         venster->close();
     }
