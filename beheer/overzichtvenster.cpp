@@ -108,7 +108,11 @@ OverzichtVenster::OverzichtVenster(Gedeeld &gedeeld, const QString &kind, QWidge
     pdf->setFocus();
 }
 
-OverzichtVenster::~OverzichtVenster() = default;
+OverzichtVenster::~OverzichtVenster()
+{
+    // The preview paints on the printer: it goes first.
+    delete m_voorbeeld;
+}
 
 void OverzichtVenster::zetPeriode(Periode periode)
 {
