@@ -109,6 +109,10 @@ void BeheerVenster::bouwMenus()
     QMenu *kind = menuBar()->addMenu(QStringLiteral("&Kind"));
     actie(kind, QStringLiteral("&Voortgang van een kind"), [this] { m_tabs->setCurrentWidget(m_voortgang); });
     actie(kind, QStringLiteral("De hele &groep"), [this] { m_tabs->setCurrentWidget(m_groep); });
+    actie(kind, QStringLiteral("&Overzicht afdrukken / opslaan als PDF\u2026"), [this] {
+        m_tabs->setCurrentWidget(m_voortgang);
+        m_voortgang->openOverzicht();
+    }, QKeySequence::Print);
     actie(kind, QStringLiteral("Opnieuw &inlezen"), [this] { vernieuwVerslag(); }, QKeySequence::Refresh);
     actie(kind, QStringLiteral("De &klas instellen"), [this] { m_tabs->setCurrentWidget(m_klas); });
     actie(kind, QStringLiteral("Naam wij&zigen\u2026"), [this] { hernoemKind(); });

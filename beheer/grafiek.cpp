@@ -4,9 +4,12 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace beheer {
 
@@ -42,6 +45,7 @@ GrafiekData maakGrafiek(const QList<ReeksCijfers> &reeksen)
         const ReeksCijfers &r = reeksen[i];
         d.goed.append(std::clamp(r.aandeelGoed * 100.0, 0.0, 100.0));
         d.snelheid.append(std::max(0.0, r.lettersPerMinuut));
+        d.heeftSnelheid.append(r.snelheid.has_value());
         hoogste = std::max(hoogste, r.lettersPerMinuut);
         const QDate dag = r.begin.date();
         if (dag != vorige)
@@ -83,16 +87,25 @@ QSize GrafiekVeld::sizeHint() const
 void GrafiekVeld::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    tekenGrafiek(p, rect(), m_data, font(), palette().color(QPalette::WindowText));
+}
+
+void tekenGrafiek(QPainter &p, const QRect &vak, const GrafiekData &data, const QFont &letter,
+                  const QColor &tekstKleur, GrafiekStijl stijl)
+{
+    p.save();
+    p.setFont(letter);
     p.setRenderHint(QPainter::Antialiasing);
-    const QFontMetrics fm(font());
+    const QFontMetrics fm(letter);
     const int regel = fm.height();
     const int ruimte = fm.horizontalAdvance(QLatin1Char('0'));
-    const QColor tekstKleur = palette().color(QPalette::WindowText);
+    const int links0 = vak.left();
+    const int rechts0 = vak.left() + vak.width();
+    const auto terug = qScopeGuard([&p] { p.restore(); });
 
-    if (m_data.leeg()) {
+    if (data.leeg()) {
         p.setPen(tekstKleur);
-        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("Nog geen reeksen gespeeld."));
+        p.drawText(vak, Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Nog geen reeksen gespeeld."));
         return;
     }
 
@@ -100,20 +113,41 @@ void GrafiekVeld::paintEvent(QPaintEvent *)
     const QString links = QStringLiteral("100 %");
     QString rechts;
     for (int i = 0; i <= 4; ++i)
-        rechts = std::max(rechts, getal(i * m_data.snelheidStap),
+        rechts = std::max(rechts, getal(i * data.snelheidStap),
                           [&fm](const QString &a, const QString &b) { return fm.horizontalAdvance(a) < fm.horizontalAdvance(b); });
-    const QRect vlak(QPoint(fm.horizontalAdvance(links) + 2 * ruimte, 2 * regel + regel / 2),
-                     QPoint(width() - fm.horizontalAdvance(rechts) - 2 * ruimte, height() - 2 * regel));
+    const QRect vlak(QPoint(links0 + fm.horizontalAdvance(links) + 2 * ruimte, vak.top() + 2 * regel + regel / 2),
+                     QPoint(rechts0 - fm.horizontalAdvance(rechts) - 2 * ruimte, vak.top() + vak.height() - 2 * regel));
     if (vlak.width() < 4 * ruimte || vlak.height() < 2 * regel)
         return;
 
+    const double dik = std::max(2.0, regel / 8.0);
+    // On paper the two lines differ by more than their colour.
+    const auto pen = [&](const QColor &kleur, bool snel) {
+        QPen uit(kleur, dik);
+        if (stijl.papier && snel)
+            uit.setDashPattern({3.0, 1.5});
+        return uit;
+    };
+    const auto merk = [&](const QPointF &punt, bool snel) {
+        if (stijl.papier && snel)
+            p.drawRect(QRectF(punt.x() - 1.4 * dik, punt.y() - 1.4 * dik, 2.8 * dik, 2.8 * dik));
+        else
+            p.drawEllipse(punt, 1.5 * dik, 1.5 * dik);
+    };
+
     // Legend.
     int x = vlak.left();
-    const int ly = regel / 2;
-    for (const auto &[kleur, naam] : {std::pair{kGoedKleur, QStringLiteral("goed (%, links)")},
-                                      std::pair{kSnelKleur, QStringLiteral("letters per minuut (rechts)")}}) {
-        p.setPen(QPen(kleur, std::max(2.0, regel / 8.0)));
+    const int ly = vak.top() + regel / 2;
+    for (const auto &[kleur, naam, snel] : {std::tuple{kGoedKleur, QStringLiteral("goed (%, links)"), false},
+                                            std::tuple{kSnelKleur, QStringLiteral("letters per minuut (rechts)"), true}}) {
+        p.setPen(pen(kleur, snel));
         p.drawLine(x, ly + regel / 2, x + 3 * ruimte, ly + regel / 2);
+        if (stijl.papier) {
+            p.setPen(QPen(kleur, dik));
+            p.setBrush(kleur);
+            merk(QPointF(x + 1.5 * ruimte, ly + regel / 2), snel);
+            p.setBrush(Qt::NoBrush);
+        }
         p.setPen(tekstKleur);
         p.drawText(QRect(x + 4 * ruimte, ly, fm.horizontalAdvance(naam) + ruimte, regel), Qt::AlignVCenter, naam);
         x += 6 * ruimte + fm.horizontalAdvance(naam);
@@ -122,38 +156,41 @@ void GrafiekVeld::paintEvent(QPaintEvent *)
     // Grid and both axes' labels.
     for (int i = 0; i <= 4; ++i) {
         const int y = vlak.bottom() - int(std::lround(vlak.height() * i / 4.0));
-        p.setPen(QPen(QColor(0xdd, 0xdd, 0xdd), 1));
+        p.setPen(stijl.papier ? QPen(QColor(0xaa, 0xaa, 0xaa), std::max(1.0, dik / 4)) : QPen(QColor(0xdd, 0xdd, 0xdd), 1));
         p.drawLine(vlak.left(), y, vlak.right(), y);
         p.setPen(kGoedKleur.darker(120));
-        p.drawText(QRect(0, y - regel / 2, vlak.left() - ruimte, regel), Qt::AlignRight | Qt::AlignVCenter,
+        p.drawText(QRect(links0, y - regel / 2, vlak.left() - ruimte - links0, regel), Qt::AlignRight | Qt::AlignVCenter,
                    QStringLiteral("%1 %").arg(i * 25));
         p.setPen(kSnelKleur.darker(120));
-        p.drawText(QRect(vlak.right() + ruimte, y - regel / 2, width() - vlak.right() - ruimte, regel),
-                   Qt::AlignLeft | Qt::AlignVCenter, getal(i * m_data.snelheidStap));
+        p.drawText(QRect(vlak.right() + ruimte, y - regel / 2, rechts0 - vlak.right() - ruimte, regel),
+                   Qt::AlignLeft | Qt::AlignVCenter, getal(i * data.snelheidStap));
     }
 
-    const qsizetype n = m_data.goed.size();
+    const qsizetype n = data.goed.size();
     const auto xVan = [&](qsizetype i) {
         return n == 1 ? vlak.center().x() : vlak.left() + double(vlak.width()) * double(i) / double(n - 1);
     };
     // Dates below, as many as fit without touching.
     p.setPen(tekstKleur);
-    int vrijVanaf = 0;
-    for (const auto &[i, datum] : m_data.dagen) {
+    int vrijVanaf = links0;
+    for (const auto &[i, datum] : data.dagen) {
         const int breedte = fm.horizontalAdvance(datum);
         const int dx = int(std::lround(xVan(i)));
-        const int links0 = std::clamp(dx - breedte / 2, 0, width() - breedte);
-        if (links0 < vrijVanaf)
+        const int vanaf = std::clamp(dx - breedte / 2, links0, rechts0 - breedte);
+        if (vanaf < vrijVanaf)
             continue;
         p.drawLine(dx, vlak.bottom(), dx, vlak.bottom() + regel / 4);
-        p.drawText(QRect(links0, vlak.bottom() + regel / 3, breedte, regel), Qt::AlignCenter, datum);
-        vrijVanaf = links0 + breedte + ruimte;
+        p.drawText(QRect(vanaf, vlak.bottom() + regel / 3, breedte, regel), Qt::AlignCenter, datum);
+        vrijVanaf = vanaf + breedte + ruimte;
     }
 
-    const auto lijn = [&](const QList<double> &waarden, double max, const QColor &kleur) {
-        QPainterPath pad;
-        const double dik = std::max(2.0, regel / 8.0);
+    const auto lijn = [&](const QList<double> &waarden, double max, const QColor &kleur, bool snel) {
+        // A series without a right answer has no speed: a gap in its line.
+        const auto telt = [&](qsizetype i) {
+            return !snel || i >= data.heeftSnelheid.size() || data.heeftSnelheid[i];
+        };
         const auto yVan = [&](qsizetype i) { return vlak.bottom() - vlak.height() * (max > 0 ? waarden[i] / max : 0); };
+        const auto puntVan = [&](qsizetype i) { return QPointF(xVan(i), yVan(i)); };
         // Years of series stand closer than a pixel apart: each column of
         // pixels gets a stroke from the lowest of its series to the highest,
         // and one from the column before. The same picture at a fraction of
@@ -162,44 +199,62 @@ void GrafiekVeld::paintEvent(QPaintEvent *)
         const qsizetype kolommen = std::max(1, vlak.width());
         if (n > 2 * kolommen) {
             QList<QLineF> streken;
-            QPointF vorige;
+            std::optional<QPointF> vorige;
             for (qsizetype i = 0; i < n;) {
                 const double kolom = std::floor(xVan(i));
-                double laag = yVan(i);
-                double hoog = laag;
+                std::optional<double> laag, hoog, eerste, laatste;
                 qsizetype j = i;
                 for (; j < n && std::floor(xVan(j)) == kolom; ++j) {
-                    laag = std::max(laag, yVan(j));
-                    hoog = std::min(hoog, yVan(j));
+                    if (!telt(j))
+                        continue;
+                    const double y = yVan(j);
+                    laag = std::max(laag.value_or(y), y);
+                    hoog = std::min(hoog.value_or(y), y);
+                    if (!eerste)
+                        eerste = y;
+                    laatste = y;
                 }
-                if (i > 0)
-                    streken << QLineF(vorige, QPointF(kolom, yVan(i)));
-                streken << QLineF(QPointF(kolom, laag), QPointF(kolom, hoog));
-                vorige = QPointF(kolom, yVan(j - 1));
+                if (eerste) {
+                    if (vorige)
+                        streken << QLineF(*vorige, QPointF(kolom, *eerste));
+                    streken << QLineF(QPointF(kolom, *laag), QPointF(kolom, *hoog));
+                    vorige = QPointF(kolom, *laatste);
+                }
                 i = j;
             }
-            p.setPen(QPen(kleur, dik));
+            p.setPen(pen(kleur, snel));
             p.drawLines(streken);
             return;
         }
+        QPainterPath pad;
+        bool open = false;
         for (qsizetype i = 0; i < n; ++i) {
-            if (i == 0)
-                pad.moveTo(xVan(i), yVan(i));
+            if (!telt(i)) {
+                open = false;
+                continue;
+            }
+            if (!open)
+                pad.moveTo(puntVan(i));
             else
-                pad.lineTo(xVan(i), yVan(i));
+                pad.lineTo(puntVan(i));
+            open = true;
         }
-        p.setPen(QPen(kleur, dik));
+        p.setPen(pen(kleur, snel));
         p.setBrush(Qt::NoBrush);
         p.drawPath(pad);
-        // A dot for every series while they are far enough apart to tell.
-        if (n == 1 || vlak.width() / double(n - 1) > 3 * dik) {
-            p.setBrush(kleur);
-            for (qsizetype i = 0; i < n; ++i)
-                p.drawEllipse(QPointF(xVan(i), yVan(i)), 1.5 * dik, 1.5 * dik);
+        // A dot for every series while they are far enough apart to tell; also
+        // one that stands alone between gaps, or it would not show.
+        const bool ruim = n == 1 || vlak.width() / double(n - 1) > 3 * dik;
+        p.setPen(QPen(kleur, dik));
+        p.setBrush(kleur);
+        for (qsizetype i = 0; i < n; ++i) {
+            const bool alleen = (i == 0 || !telt(i - 1)) && (i == n - 1 || !telt(i + 1));
+            if (telt(i) && (ruim || alleen))
+                merk(puntVan(i), snel);
         }
     };
-    lijn(m_data.goed, 100, kGoedKleur);
-    lijn(m_data.snelheid, m_data.snelheidMax, kSnelKleur);
+    lijn(data.goed, 100, kGoedKleur, false);
+    lijn(data.snelheid, data.snelheidMax, kSnelKleur, true);
 }
 
 } // namespace beheer

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 #include <utility>
 
 namespace beheer {
@@ -22,6 +24,9 @@ namespace beheer {
 struct GrafiekData {
     QList<double> goed;     // per series, 0 to 100
     QList<double> snelheid; // per series, letters per minute
+    // Per series: whether it had a right answer, and so a speed of its own
+    // (without one its speed above is 0).
+    QList<bool> heeftSnelheid;
     // The right axis: 0 to snelheidMax in four steps of snelheidStap, level
     // with the left axis's 0, 25, 50, 75 and 100 %.
     double snelheidMax = 0;
@@ -32,6 +37,20 @@ struct GrafiekData {
 };
 
 GrafiekData maakGrafiek(const QList<ReeksCijfers> &reeksen);
+
+// How the chart is drawn. On screen in its two colours. On paper so that it
+// reads in black and white as well: the letters per minute dashed with square
+// marks, the share right solid with round ones, the grid darker; and a series
+// without a right answer gets no speed point (0 would read as a slow child).
+struct GrafiekStijl {
+    bool papier = false;
+};
+
+// Draws the chart within `vak` in `letter` (the legend on top, the axes' labels
+// at the sides and the dates below take its size). The widget paints with it,
+// and so does the overview on paper: screen and paper agree.
+void tekenGrafiek(QPainter &p, const QRect &vak, const GrafiekData &data, const QFont &letter,
+                  const QColor &tekstKleur, GrafiekStijl stijl = {});
 
 // The smallest step of 1, 2, 2.5 or 5 times a power of ten that `stappen`
 // steps reach `waarde` with; 5 for nothing.

@@ -5,11 +5,13 @@
 #include "grafiek.h"
 #include "lezer.h"
 #include "nietgelezen.h"
+#include "overzichtvenster.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -39,6 +41,10 @@ void VoortgangTab::bouw()
     kindLabel->setBuddy(m_kind);
     m_samenvatting = maakTekst(this, "kindSamenvatting");
     m_nietGelezen = new NietGelezenRegel(m_gedeeld, this);
+    m_overzicht = new QPushButton(QStringLiteral("&Overzicht afdrukken / opslaan als PDF\u2026"), this);
+    m_overzicht->setObjectName(QStringLiteral("overzichtKnop"));
+    m_overzicht->setEnabled(false);
+    connect(m_overzicht, &QPushButton::clicked, this, [this] { openOverzicht(); });
     m_grafiek = new GrafiekVeld(this);
     m_grafiek->setObjectName(QStringLiteral("grafiek"));
     m_gemist = maakTabel(this, "gemistTabel", {QStringLiteral("Meest gemist"), QStringLiteral("Keer")});
@@ -49,6 +55,7 @@ void VoortgangTab::bouw()
     boven->addWidget(kindLabel);
     boven->addWidget(m_kind);
     boven->addWidget(m_samenvatting, 1);
+    boven->addWidget(m_overzicht);
     auto *naast = new QVBoxLayout;
     naast->addWidget(m_gemist, 3);
     naast->addWidget(m_gespeeld, 2);
@@ -79,6 +86,7 @@ void VoortgangTab::laadKinderen()
         m_kind->addItem(toonNaam(speler), speler);
     const int terug = m_kind->findData(was);
     m_kind->setCurrentIndex(terug >= 0 ? terug : (m_kind->count() ? 0 : -1));
+    m_overzicht->setEnabled(m_kind->count() > 0);
     if (m_kind->count()) {
         toonKind(kind());
     } else {
@@ -94,6 +102,21 @@ void VoortgangTab::laadKinderen()
 QString VoortgangTab::kind() const
 {
     return m_kind ? m_kind->currentData().toString() : QString();
+}
+
+OverzichtVenster *VoortgangTab::openOverzicht()
+{
+    getoond();
+    if (kind().isEmpty()) {
+        meld(QStringLiteral("Overzicht"), QStringLiteral("Er is nog niets gespeeld, dus er is nog geen overzicht te maken."),
+             false);
+        return nullptr;
+    }
+    auto *venster = new OverzichtVenster(m_gedeeld, kind(), window());
+    venster->setAttribute(Qt::WA_DeleteOnClose);
+    connect(venster, &OverzichtVenster::gemeld, this, &Tab::gemeld);
+    venster->open();
+    return venster;
 }
 
 void VoortgangTab::toonKind(const QString &speler)

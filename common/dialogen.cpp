@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -407,7 +408,9 @@ QString QtDialogen::bewaarBestand(QWidget *ouder, const QString &titel, const QS
     d.setFileMode(QFileDialog::AnyFile);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.selectFile(voorstel);
-    d.setDefaultSuffix(QStringLiteral("csv"));
+    // A name typed without an ending gets the offered one's: a PDF stays a PDF.
+    const QString soort = QFileInfo(voorstel).suffix();
+    d.setDefaultSuffix(soort.isEmpty() ? QStringLiteral("csv") : soort);
     return gekozen(d, ouder);
 }
 

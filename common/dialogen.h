@@ -54,7 +54,8 @@ public:
     virtual Bewaren bewaren(QWidget *ouder, const QString &titel, const QString &tekst) = 0;
     // A message with OK; `fout`: something went wrong (a warning icon).
     virtual void meld(QWidget *ouder, const QString &titel, const QString &tekst, bool fout) = 0;
-    // A file to read, or to write; empty for Annuleren.
+    // A file to read, or to write; empty for Annuleren. A name typed without an
+    // ending gets the ending of `voorstel` (".csv" when it has none).
     virtual QString openBestand(QWidget *ouder, const QString &titel, const QString &filter) = 0;
     virtual QString bewaarBestand(QWidget *ouder, const QString &titel, const QString &voorstel,
                                   const QString &filter) = 0;

@@ -26,6 +26,7 @@ bijwerken
 $SUDO apt-get "${APT_WACHT[@]}" install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-translations-l10n qt6-qpa-plugins libqt6sql6-sqlite \
+  libqt6printsupport6 \
   libgl-dev libxkbcommon-dev \
   libsdl2-dev libsdl2-mixer-dev libsdl2-mixer-2.0-0 libfluidsynth-dev libfluidsynth3 timgm6mb-soundfont \
   fonts-liberation2 fonts-dejavu-core \
@@ -33,5 +34,7 @@ $SUDO apt-get "${APT_WACHT[@]}" install -y -qq --no-install-recommends \
   python3 wdutch \
   clang libclang-rt-14-dev \
   >/dev/null
+# A child's overview is read back from its PDF by its test (pdfinfo, pdftotext).
+$SUDO apt-get "${APT_WACHT[@]}" install -y -qq --no-install-recommends poppler-utils >/dev/null
 # The records' Dutch sheet is opened in LibreOffice Calc by its test (headless).
 $SUDO apt-get "${APT_WACHT[@]}" install -y -qq --no-install-recommends libreoffice-calc >/dev/null

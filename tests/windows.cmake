@@ -90,7 +90,7 @@ tuimel_win_test(klas/tst_wachtwoord LIBS tuimel_klas_wachtwoord EXTRA klas/klash
 target_compile_definitions(tst_wachtwoord PRIVATE TUIMEL_BEHEER="${_z}$<TARGET_FILE:tuimel-beheer>")
 add_dependencies(tst_wachtwoord tuimel-beheer)
 tuimel_win_test(install/tst_scoresplaats LIBS tuimel_common tuimel_scores)
-foreach(_t tst_beheerdata tst_beheervenster)
+foreach(_t tst_beheerdata tst_beheervenster tst_overzicht)
   tuimel_win_test(beheer/${_t} LIBS tuimel_beheer EXTRA beheer/nepvragen.h)
 endforeach()
 tuimel_win_test(beheer/tst_beheerschaal LIBS tuimel_beheer EXTRA beheer/nepvragen.h SCHERM ${TUIMEL_WIN_SCHERM_klein})

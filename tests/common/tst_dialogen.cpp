@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -376,6 +379,43 @@ private slots:
         QCOMPARE(dialogen.vraagTekst(&eigenaar, QStringLiteral("JE NAAM IS ..."), QStringLiteral("Vul even je naam in.")),
                  naam);
         QCOMPARE(open.plaats.center(), schermMidden());
+    }
+
+    // A file name typed without an ending gets the ending of the name offered
+    // (a PDF stays a PDF); one typed with an ending keeps it.
+    void aSavedFileKeepsItsKind_data()
+    {
+        QTest::addColumn<QString>("voorstel");
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<QString>("bestand");
+        QTest::newRow("a PDF") << QStringLiteral("Overzicht Sara.pdf") << QStringLiteral("sara") << QStringLiteral("sara.pdf");
+        QTest::newRow("a CSV") << QStringLiteral("tuimel-verslag.csv") << QStringLiteral("groep 7") << QStringLiteral("groep 7.csv");
+        QTest::newRow("an ending typed") << QStringLiteral("Overzicht Sara.pdf") << QStringLiteral("sara.txt")
+                                         << QStringLiteral("sara.txt");
+    }
+    void aSavedFileKeepsItsKind()
+    {
+        QFETCH(QString, voorstel);
+        QFETCH(QString, getypt);
+        QFETCH(QString, bestand);
+        QTemporaryDir thuis;
+        const QByteArray was = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(thuis.path()));
+        const auto terug = qScopeGuard([&was] { qputenv("HOME", was); });
+        Eigenaar eigenaar;
+        QtDialogen dialogen;
+        TerwijlOpen open([&](QDialog *venster) {
+            auto *dlg = qobject_cast<QFileDialog *>(venster);
+            QVERIFY(dlg);
+            // Typed into its name box, as a grown-up does.
+            auto *naam = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(naam);
+            naam->setText(getypt);
+            venster->accept(); // QFileDialog's own, through QDialog's public one
+        });
+        const QString pad = dialogen.bewaarBestand(&eigenaar, QStringLiteral("Bewaren"), voorstel,
+                                                   QStringLiteral("Alle bestanden (*)"));
+        QCOMPARE(QFileInfo(pad).fileName(), bestand);
     }
 };
 
