@@ -41,8 +41,12 @@ GrafiekData maakGrafiek(const QList<ReeksCijfers> &reeksen)
     for (qsizetype i = 0; i < reeksen.size(); ++i) {
         const ReeksCijfers &r = reeksen[i];
         d.goed.append(std::clamp(r.aandeelGoed * 100.0, 0.0, 100.0));
-        d.snelheid.append(std::max(0.0, r.lettersPerMinuut));
-        hoogste = std::max(hoogste, r.lettersPerMinuut);
+        if (r.snelheid) {
+            d.snelheid.append(std::max(0.0, *r.snelheid));
+            hoogste = std::max(hoogste, *r.snelheid);
+        } else {
+            d.snelheid.append(std::nullopt);
+        }
         const QDate dag = r.begin.date();
         if (dag != vorige)
             d.dagen.append({int(i), QStringLiteral("%1-%2").arg(dag.day()).arg(dag.month())});
@@ -150,28 +154,35 @@ void GrafiekVeld::paintEvent(QPaintEvent *)
         vrijVanaf = links0 + breedte + ruimte;
     }
 
-    const auto lijn = [&](const QList<double> &waarden, double max, const QColor &kleur) {
-        QPainterPath pad;
+    const auto lijn = [&](const QList<std::optional<double>> &waarden, double max, const QColor &kleur) {
+        // A series without a figure has no point; the line goes on from the
+        // point before it to the next.
+        QList<QPointF> punten;
+        for (qsizetype i = 0; i < n; ++i)
+            if (waarden[i])
+                punten << QPointF(xVan(i), vlak.bottom() - vlak.height() * (max > 0 ? *waarden[i] / max : 0));
+        if (punten.isEmpty())
+            return;
         const double dik = std::max(2.0, regel / 8.0);
-        for (qsizetype i = 0; i < n; ++i) {
-            const QPointF punt(xVan(i), vlak.bottom() - vlak.height() * (max > 0 ? waarden[i] / max : 0));
-            if (i == 0)
-                pad.moveTo(punt);
-            else
-                pad.lineTo(punt);
-        }
+        QPainterPath pad;
+        pad.moveTo(punten.front());
+        for (qsizetype i = 1; i < punten.size(); ++i)
+            pad.lineTo(punten[i]);
         p.setPen(QPen(kleur, dik));
         p.setBrush(Qt::NoBrush);
         p.drawPath(pad);
-        // A dot for every series while they are far enough apart to tell.
-        if (n == 1 || vlak.width() / double(n - 1) > 3 * dik) {
+        // A dot for every point while the series are far enough apart to tell
+        // (and for a lone point, which has no line).
+        if (n == 1 || punten.size() == 1 || vlak.width() / double(n - 1) > 3 * dik) {
             p.setBrush(kleur);
-            for (qsizetype i = 0; i < n; ++i)
-                p.drawEllipse(QPointF(xVan(i), vlak.bottom() - vlak.height() * (max > 0 ? waarden[i] / max : 0)),
-                              1.5 * dik, 1.5 * dik);
+            for (const QPointF &punt : punten)
+                p.drawEllipse(punt, 1.5 * dik, 1.5 * dik);
         }
     };
-    lijn(m_data.goed, 100, kGoedKleur);
+    QList<std::optional<double>> goed;
+    for (const double g : m_data.goed)
+        goed << g;
+    lijn(goed, 100, kGoedKleur);
     lijn(m_data.snelheid, m_data.snelheidMax, kSnelKleur);
 }
 

@@ -3,12 +3,19 @@
 
 #include "gedeeld.h"
 #include "groep.h"
+#include "leesdraad.h"
 #include "lezer.h"
+#include "spellingvak.h"
 
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QTableView>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace beheer {
@@ -16,13 +23,33 @@ namespace beheer {
 GroepTab::GroepTab(Gedeeld &gedeeld, QWidget *ouder)
     : Tab(gedeeld, "groepTab", ouder)
 {
-    connect(&gedeeld.verslag, &VerslagBron::veranderd, this, [this] { m_geladen = false; });
+    connect(&gedeeld.verslag, &VerslagBron::veranderd, this, [this] {
+        // A read that ran was stopped with the records: read again when shown.
+        m_geladen = false;
+        m_leest = false;
+    });
 }
 
 void GroepTab::bouw()
 {
     if (m_tabel)
         return;
+    m_periode = new QComboBox(this);
+    m_periode->setObjectName(QStringLiteral("klasPeriodeKeuze"));
+    m_periode->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (const Periode p : perioden())
+        m_periode->addItem(periodeNaam(p), int(p));
+    m_periode->setCurrentIndex(int(perioden().indexOf(Periode::VierWeken)));
+    m_periode->setToolTip(QStringLiteral("De periode van de spelling: deze week (vanaf maandag), deze week en de drie "
+                                         "weken ervoor, of alles"));
+    connect(m_periode, &QComboBox::currentIndexChanged, this, [this] { leesSpelling(); });
+    auto *periodeLabel = maakTekst(this, "klasPeriodeLabel", QStringLiteral("Spelling van de klas:"));
+    periodeLabel->setWordWrap(false);
+    periodeLabel->setBuddy(m_periode);
+    m_klasKop = maakTekst(this, "klasKop");
+    m_klasKop->setFont(kopLetter(font()));
+    m_categorieen = maakCategorieTabel(this, "klasCategorieTabel");
+
     m_week = maakTekst(this, "weekLabel");
     m_groep = new GroepsModel(this);
     m_sortering = new GroepsSortering(this);
@@ -41,10 +68,25 @@ void GroepTab::bouw()
     connect(m_tabel, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
         emit kindGekozen(m_sortering->index(i.row(), GroepsModel::Kind).data().toString());
     });
+
+    auto *keuze = new QHBoxLayout;
+    keuze->addWidget(periodeLabel);
+    keuze->addWidget(m_periode);
+    keuze->addStretch(1);
     auto *lay = new QVBoxLayout(this);
+    lay->addLayout(keuze);
+    lay->addWidget(m_klasKop);
+    lay->addWidget(m_categorieen, 2);
     lay->addWidget(m_week);
-    lay->addWidget(m_tabel, 1);
+    lay->addWidget(m_tabel, 3);
     zetKopLetters();
+}
+
+void GroepTab::changeEvent(QEvent *e)
+{
+    Tab::changeEvent(e);
+    if (e->type() == QEvent::FontChange && m_klasKop)
+        m_klasKop->setFont(kopLetter(font()));
 }
 
 void GroepTab::getoond()
@@ -58,7 +100,50 @@ void GroepTab::getoond()
     m_week->setText(QStringLiteral("Week van maandag %1, vergeleken met de week ervoor. Klik op een kop om te "
                                    "sorteren; dubbelklik op een kind om de voortgang van dat kind te zien.")
                         .arg(QLocale(QLocale::Dutch).toString(maandag, QStringLiteral("d MMMM yyyy"))));
-    m_groep->zetRijen(m_gedeeld.verslag.lezer().groep(vandaag));
+    Lezer &lezer = m_gedeeld.verslag.lezer();
+    m_groep->zetRijen(lezer.groep(vandaag));
+    m_groep->zetTijden(leesGroepTijd(lezer, vandaag));
+    leesSpelling();
+}
+
+void GroepTab::kiesPeriode(Periode periode)
+{
+    bouw();
+    m_periode->setCurrentIndex(int(perioden().indexOf(periode)));
+}
+
+Periode GroepTab::periode() const
+{
+    return m_periode ? Periode(m_periode->currentData().toInt()) : Periode::VierWeken;
+}
+
+void GroepTab::leesSpelling()
+{
+    // Not shown yet: read when it is.
+    if (!m_geladen)
+        return;
+    m_leest = true;
+    m_klasKop->setText(QStringLiteral("Bezig met lezen\u2026"));
+    m_categorieen->setRowCount(0);
+    m_groep->zetTeOefenenBezig();
+    const Periode p = periode();
+    const QDate vandaag = m_gedeeld.nu().date();
+    m_gedeeld.verslag.draad().lees<KlasSpelling>(
+        [p, vandaag](const Lezer &lezer) { return leesKlasSpelling(lezer, p, vandaag); },
+        [tab = QPointer<GroepTab>(this)](KlasSpelling klas) {
+            if (tab)
+                tab->toonSpelling(std::move(klas));
+        });
+}
+
+void GroepTab::toonSpelling(KlasSpelling klas)
+{
+    m_leest = false;
+    m_klas = std::move(klas);
+    m_klasKop->setText(klasKop(m_klas));
+    vulCategorieTabel(m_categorieen, m_klas.cijfers.categorieen);
+    m_groep->zetTeOefenen(m_klas.cijfers.teOefenen);
+    emit spellingGelezen();
 }
 
 } // namespace beheer
