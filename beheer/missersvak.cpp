@@ -8,6 +8,7 @@
 #include "schijf.h"
 #include "tab.h"
 
+#include <QKeyEvent>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,7 +30,7 @@ MissersVak::MissersVak(Gedeeld &gedeeld, QWidget *ouder)
         QStringLiteral("De woorden die het kind nu nog moet oefenen: fout getypt of gevallen, en sindsdien niet in "
                        "twee latere reeksen goed. Het spel biedt ze aan als de lijst 'mijn missers'."));
     m_tabel->horizontalHeaderItem(1)->setToolTip(QStringLiteral("Wat het kind typte toen het het woord de laatste keer miste"));
-    m_wisWoord = new QPushButton(QStringLiteral("Woord &wissen\u2026"), this);
+    m_wisWoord = new QPushButton(QStringLiteral("Woord wi&ssen\u2026"), this);
     m_wisWoord->setObjectName(QStringLiteral("wisWoordKnop"));
     m_wisWoord->setToolTip(QStringLiteral("Haalt het gekozen woord van de missers van dit kind; er wordt geen oefening verwijderd"));
     m_wisAlles = new QPushButton(QStringLiteral("&Alles wissen\u2026"), this);
@@ -41,6 +42,8 @@ MissersVak::MissersVak(Gedeeld &gedeeld, QWidget *ouder)
     });
     connect(m_wisAlles, &QPushButton::clicked, this, [this] { wis(QString()); });
     connect(m_tabel, &QTableWidget::itemSelectionChanged, this, &MissersVak::werkKnoppenBij);
+    // Delete in the list does what the button does.
+    m_tabel->installEventFilter(this);
 
     auto *knoppen = new QHBoxLayout;
     knoppen->setContentsMargins(0, 0, 0, 0);
@@ -69,6 +72,15 @@ void MissersVak::zetWoorden(const QString &speler, QList<GemistWoord> woorden)
         m_tabel->setItem(i, 1, getypt);
     }
     werkKnoppenBij();
+}
+
+bool MissersVak::eventFilter(QObject *object, QEvent *e)
+{
+    if (object == m_tabel && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->matches(QKeySequence::Delete)) {
+        m_wisWoord->click();
+        return true;
+    }
+    return QWidget::eventFilter(object, e);
 }
 
 QString MissersVak::gekozenWoord() const

@@ -30,6 +30,9 @@ public:
     // says Ja. True when cleared.
     bool wis(const QString &woord);
 
+protected:
+    bool eventFilter(QObject *object, QEvent *e) override;
+
 signals:
     // `gedaan` says what, for the status bar.
     void gewist(const QString &gedaan);

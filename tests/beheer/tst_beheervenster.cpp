@@ -1061,8 +1061,12 @@ private slots:
     {
         Plaats p;
         vulSpelling(p.opslag());
+        // Open in its own tab, where Delete removes a list.
+        QVERIFY(schrijf(p.eigenLijst(QStringLiteral("Week 10")), "fijn\ntrein\n"));
         NepVragen vragen;
         BeheerVenster v(p.opslag(), vragen, nu);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowActive(&v));
         v.toonKind(QStringLiteral("Sara"));
         auto *missers = v.findChild<QTableWidget *>(QStringLiteral("missersTabel"));
         auto *wisWoord = v.findChild<QPushButton *>(QStringLiteral("wisWoordKnop"));
@@ -1087,10 +1091,15 @@ private slots:
         const QString notities = p.eigen() + QStringLiteral("/gewist");
         QVERIFY(QDir(notities).isEmpty());
         QCOMPARE(missers->rowCount(), 9);
-        // Ja: off the list here and in the game, the exercises kept.
+        // Ja (Delete in the list asks the same): off the list here and in the
+        // game, the exercises kept.
         missers->selectRow(1);
+        missers->setFocus();
         vragen.jaNeeAntwoorden << true;
-        wisWoord->click();
+        QTest::keyClick(missers, Qt::Key_Delete);
+        QCOMPARE(vragen.vragen.size(), 2);
+        QCOMPARE(vragen.vragen[1], vragen.vragen[0]);
+        QVERIFY(QFileInfo::exists(p.eigenLijst(QStringLiteral("Week 10"))));
         QCOMPARE(QDir(notities).entryList(QDir::Files).size(), 1);
         QCOMPARE(missers->rowCount(), 8);
         QVERIFY(!rijen(missers).contains(QStringLiteral("fijn|fein")));
