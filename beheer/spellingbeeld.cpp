@@ -3,6 +3,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace beheer {
@@ -175,27 +177,44 @@ KindSpelling leesKindSpelling(const Lezer &lezer, const QString &speler, Periode
 
 std::optional<Gewoonte> gewoonte(const QList<spelling::VerwarringTelling> &verwarringen)
 {
-    QList<Gewoonte> samen;
+    struct Samen {
+        Gewoonte g;
+        QList<QStringList> perSoort; // each way's examples, as the list gives them
+    };
+    QList<Samen> samen;
     for (const spelling::VerwarringTelling &t : verwarringen) {
         const QString zin = zinVoor(t.soort);
         if (zin.isEmpty())
             continue;
-        auto it = std::find_if(samen.begin(), samen.end(), [&](const Gewoonte &g) { return g.zin == zin; });
+        auto it = std::find_if(samen.begin(), samen.end(), [&](const Samen &s) { return s.g.zin == zin; });
         if (it == samen.end()) {
-            samen << Gewoonte{zin, 0, {}};
+            samen << Samen{Gewoonte{zin, 0, {}}, {}};
             it = samen.end() - 1;
         }
-        it->aantal += t.aantal;
-        for (const QString &vb : t.voorbeelden)
-            if (!it->voorbeelden.contains(vb) && it->voorbeelden.size() < spelling::Teller::MaxVoorbeelden)
-                it->voorbeelden << vb;
+        it->g.aantal += t.aantal;
+        it->perSoort << t.voorbeelden;
     }
     // The most often; between equals the one the list (most often first) met first.
-    const auto beste = std::max_element(samen.cbegin(), samen.cend(),
-                                        [](const Gewoonte &a, const Gewoonte &b) { return a.aantal < b.aantal; });
-    if (beste == samen.cend() || beste->aantal < 2)
+    const auto beste = std::max_element(samen.begin(), samen.end(),
+                                        [](const Samen &a, const Samen &b) { return a.g.aantal < b.g.aantal; });
+    if (beste == samen.end() || beste->g.aantal < 2)
         return std::nullopt;
-    return *beste;
+    // Both ways in turn ("fijn → fein, trein → trijn"), so that the examples
+    // show the confusion rather than one way of it three times.
+    Gewoonte &g = beste->g;
+    for (qsizetype i = 0; g.voorbeelden.size() < spelling::Teller::MaxVoorbeelden; ++i) {
+        bool meer = false;
+        for (const QStringList &vb : beste->perSoort) {
+            if (i >= vb.size())
+                continue;
+            meer = true;
+            if (!g.voorbeelden.contains(vb[i]) && g.voorbeelden.size() < spelling::Teller::MaxVoorbeelden)
+                g.voorbeelden << vb[i];
+        }
+        if (!meer)
+            break;
+    }
+    return g;
 }
 
 std::optional<spelling::CategorieTelling> teOefenen(const QList<spelling::CategorieTelling> &categorieen)

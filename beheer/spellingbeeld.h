@@ -54,7 +54,7 @@ KindSpelling leesKindSpelling(const Lezer &lezer, const QString &speler, Periode
 struct Gewoonte {
     QString zin;             // "verwart ei en ij"
     int aantal = 0;
-    QStringList voorbeelden; // "fijn → fein", the latest first, at most three
+    QStringList voorbeelden; // "fijn → fein": each way's latest in turn, at most three
 };
 std::optional<Gewoonte> gewoonte(const QList<spelling::VerwarringTelling> &verwarringen);
 

@@ -286,6 +286,13 @@ private slots:
                      {Verwarring::TVoorD, 1, {QStringLiteral("hond → hont")}}})
             << QStringLiteral("Sara verwart ei en ij (fijn → fein, trein → trijn)")
             << QStringLiteral("Om te oefenen: ei/ij-woorden (4 van de 5 fout). Deze week geoefend: 12 minuten in 2 reeksen.");
+        QTest::newRow("both ways in turn, not one way three times")
+            << kind(W, {{1, 2}}, {},
+                    {{Verwarring::EiVoorIj, 4,
+                      {QStringLiteral("fijn \u2192 fein"), QStringLiteral("wijn \u2192 wein"), QStringLiteral("ijs \u2192 eis")}},
+                     {Verwarring::IjVoorEi, 2, {QStringLiteral("klein \u2192 klijn"), QStringLiteral("reis \u2192 rijs")}}})
+            << QStringLiteral("Sara verwart ei en ij (fijn \u2192 fein, klein \u2192 klijn, wijn \u2192 wein)")
+            << QStringLiteral("Deze week geoefend: 2 minuten in 1 reeks.");
         QTest::newRow("the most often, not the first kind")
             << kind(V, {{1, 4}, {2, 6}, {0, 0}, {0, 0}}, {{Categorie::KlankgroepLang, 0, 2}},
                     {{Verwarring::EiVoorIj, 2, {QStringLiteral("fijn → fein")}},

@@ -972,12 +972,12 @@ private slots:
         QTest::addColumn<QString>("verwarring"); // the confusions' first row
         QTest::addColumn<QStringList>("weken");
         QTest::newRow("this week")
-            << Periode::DezeWeek << QStringLiteral("Sara verwart ei en ij (trein \u2192 trijn, reis \u2192 rijs, fijn \u2192 fein)")
+            << Periode::DezeWeek << QStringLiteral("Sara verwart ei en ij (trein \u2192 trijn, fijn \u2192 fein, reis \u2192 rijs)")
             << QStringLiteral("Om te oefenen: ei/ij-woorden (5 van de 7 fout). Deze week geoefend: 4 minuten in 3 reeksen.")
             << QStringLiteral("ei/ij-woord|2|5") << QStringLiteral("lijk-woord|0|1")
             << QStringLiteral("ij voor ei|3|trein \u2192 trijn, reis \u2192 rijs") << QStringList{QStringLiteral("2 mrt.|4 min|3")};
         QTest::newRow("four weeks")
-            << Periode::VierWeken << QStringLiteral("Sara verwart ei en ij (fijn \u2192 fein, ijs \u2192 eis, trein \u2192 trijn)")
+            << Periode::VierWeken << QStringLiteral("Sara verwart ei en ij (fijn \u2192 fein, trein \u2192 trijn, ijs \u2192 eis)")
             << QStringLiteral("Om te oefenen: ei/ij-woorden (6 van de 8 fout). De laatste vier weken geoefend: 5 minuten in "
                               "4 reeksen.")
             << QStringLiteral("ei/ij-woord|2|6") << QStringLiteral("lijk-woord|0|1")
@@ -985,7 +985,7 @@ private slots:
             << QStringList{QStringLiteral("2 mrt.|4 min|3"), QStringLiteral("23 feb.|0 min|0"),
                            QStringLiteral("16 feb.|< 1 min|1"), QStringLiteral("9 feb.|0 min|0")};
         QTest::newRow("all")
-            << Periode::Alles << QStringLiteral("Sara verwart ei en ij (fijn \u2192 fein, ijs \u2192 eis, trein \u2192 trijn)")
+            << Periode::Alles << QStringLiteral("Sara verwart ei en ij (fijn \u2192 fein, trein \u2192 trijn, ijs \u2192 eis)")
             << QStringLiteral("Om te oefenen: ei/ij-woorden (6 van de 8 fout). In totaal geoefend: 5 minuten in 5 reeksen.")
             << QStringLiteral("ei/ij-woord|2|6") << QStringLiteral("lijk-woord|0|2")
             << QStringLiteral("ei voor ij|3|fijn \u2192 fein, ijs \u2192 eis")
@@ -1105,7 +1105,7 @@ private slots:
         QVERIFY(!rijen(missers).contains(QStringLiteral("fijn|fein")));
         QCOMPARE(Lezer(p.opslag()).nogTeOefenen(QStringLiteral("Sara")).size(), 8);
         QVERIFY(!Lezer(p.opslag()).nogTeOefenen(QStringLiteral("Sara")).contains(QStringLiteral("fijn")));
-        QCOMPARE(tekstVan(v, "spellingKop"), QStringLiteral("Sara verwart ei en ij (fijn \u2192 fein, ijs \u2192 eis, trein \u2192 trijn)"));
+        QCOMPARE(tekstVan(v, "spellingKop"), QStringLiteral("Sara verwart ei en ij (fijn \u2192 fein, trein \u2192 trijn, ijs \u2192 eis)"));
         QCOMPARE(v.statusBar()->currentMessage(), QStringLiteral("'fijn' is van de missers van 'Sara' gehaald"));
 
         // All of them.
