@@ -123,7 +123,7 @@ void GroepTab::leesSpelling()
     if (!m_geladen)
         return;
     m_leest = true;
-    m_klasKop->setText(QStringLiteral("Bezig met lezen\u2026"));
+    m_klasKop->setText(QStringLiteral("bezig met lezen\u2026"));
     m_categorieen->setRowCount(0);
     m_groep->zetTeOefenenBezig();
     const Periode p = periode();

@@ -278,7 +278,9 @@ QString onderKop(const KindSpelling &k)
 
 KlasSpelling leesKlasSpelling(const Lezer &lezer, Periode periode, QDate vandaag)
 {
-    return KlasSpelling{periode, lezer.groepSpelling(periode, vandaag)};
+    KlasSpelling k{periode, lezer.groepSpelling(periode, vandaag), {}};
+    k.nietGelezen = lezer.nietGelezen();
+    return k;
 }
 
 QString klasKop(const KlasSpelling &k)

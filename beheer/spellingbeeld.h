@@ -71,6 +71,8 @@ QString onderKop(const KindSpelling &k);
 struct KlasSpelling {
     Periode periode = Periode::VierWeken;
     GroepsSpelling cijfers;
+    // The files its reader could not read (read apart from the window's own reader).
+    QList<NietGelezen> nietGelezen;
 };
 KlasSpelling leesKlasSpelling(const Lezer &lezer, Periode periode, QDate vandaag);
 // "In de klas gaat het vaakst mis: ei/ij-woorden (12 keer fout), ..."

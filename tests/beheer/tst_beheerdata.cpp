@@ -331,19 +331,20 @@ private slots:
     {
         QTest::addColumn<KlasSpelling>("k");
         QTest::addColumn<QString>("kop");
-        QTest::newRow("nothing played") << KlasSpelling{Periode::VierWeken, {}}
+        QTest::newRow("nothing played") << KlasSpelling{Periode::VierWeken, {}, {}}
                                         << QStringLiteral("De laatste vier weken is er in de klas niet gespeeld.");
-        QTest::newRow("all right") << KlasSpelling{Periode::DezeWeek, {{{Categorie::EiIj, 6, 0}}, {}}}
+        QTest::newRow("all right") << KlasSpelling{Periode::DezeWeek, {{{Categorie::EiIj, 6, 0}}, {}}, {}}
                                    << QStringLiteral("Deze week was in de klas alles goed.");
         QTest::newRow("the three most wrong")
             << KlasSpelling{Periode::Alles,
                             {{{Categorie::EiIj, 3, 12}, {Categorie::Langermaakwoord, 5, 7}, {Categorie::Verkleinwoord, 1, 5},
                               {Categorie::Zingwoord, 9, 2}},
-                             {}}}
+                             {}},
+                            {}}
             << QStringLiteral("Tot nu toe ging in de klas het vaakst mis: ei/ij-woorden (12 keer fout), "
                               "langermaakwoorden (7 keer fout) en verkleinwoorden (5 keer fout).");
         QTest::newRow("one wrong, the rest right")
-            << KlasSpelling{Periode::DezeWeek, {{{Categorie::EiIj, 0, 1}, {Categorie::Luchtwoord, 4, 0}}, {}}}
+            << KlasSpelling{Periode::DezeWeek, {{{Categorie::EiIj, 0, 1}, {Categorie::Luchtwoord, 4, 0}}, {}}, {}}
             << QStringLiteral("Deze week ging in de klas het vaakst mis: ei/ij-woorden (1 keer fout).");
     }
     void kopVanDeKlas()

@@ -1158,7 +1158,7 @@ private slots:
         QSignalSpy gelezen(&groep, &GroepTab::spellingGelezen);
         tabs->setCurrentIndex(2);
         QVERIFY(groep.leestNog());
-        QCOMPARE(tekstVan(v, "klasKop"), QStringLiteral("Bezig met lezen\u2026"));
+        QCOMPARE(tekstVan(v, "klasKop"), QStringLiteral("bezig met lezen\u2026"));
         QCOMPARE(kolom(v, GroepsModel::TeOefenen),
                  (QStringList{QStringLiteral("Bram|\u2026"), QStringLiteral("Noor|\u2026"), QStringLiteral("Sara|\u2026")}));
         // The time practised this week and the week before, there at once.
@@ -1187,6 +1187,29 @@ private slots:
         QVERIFY2(tekstVan(v, "klasKop").startsWith(QStringLiteral("Tot nu toe ging in de klas het vaakst mis: ei/ij-woorden "
                                                                   "(6 keer fout), langermaakwoorden (5 keer fout)")),
                  qPrintable(tekstVan(v, "klasKop")));
+    }
+
+    // A class folder with a file that is no database: the class's spelling is
+    // read from the others, and says which file it left out.
+    void deKlasMetEenKapotBestand()
+    {
+        QTemporaryDir map;
+        const QString klas = map.filePath(QStringLiteral("klas"));
+        QVERIFY(QDir().mkpath(klas));
+        const Opslag opslag(Opslag::Bron{map.filePath(QStringLiteral("eigen")), {}, klas, QStringLiteral("pc1")});
+        vulSpelling(opslag);
+        const QString kapot = klas + QStringLiteral("/verslagen/pc2.sqlite");
+        QVERIFY(schrijf(kapot, QByteArray(4096, 'x')));
+        NepVragen vragen;
+        BeheerVenster v(opslag, vragen, nu);
+        GroepTab &groep = v.groepTab();
+        QSignalSpy gelezen(&groep, &GroepTab::spellingGelezen);
+        v.findChild<QTabWidget *>(QStringLiteral("tabs"))->setCurrentIndex(2);
+        QVERIFY(gelezen.wait(20000));
+        QCOMPARE(groep.klasSpelling().nietGelezen.size(), 1);
+        QCOMPARE(groep.klasSpelling().nietGelezen[0].bestand, kapot);
+        QVERIFY(tekstVan(v, "klasKop").startsWith(QStringLiteral("De laatste vier weken ging in de klas het vaakst mis: "
+                                                                 "ei/ij-woorden (6 keer fout)")));
     }
 
     // The records change while the class's spelling is read (a child removed):
