@@ -111,10 +111,10 @@ void SpellingVak::zetSpelling(KindSpelling spelling)
     }
 }
 
-void SpellingVak::zetLeeg(const QString &waarom)
+void SpellingVak::zetLeeg()
 {
     m_spelling = KindSpelling{};
-    m_kop->setText(waarom);
+    m_kop->clear();
     m_onderKop->clear();
     m_onderKop->setToolTip({});
     m_categorieen->setRowCount(0);

@@ -22,8 +22,8 @@ public:
     explicit SpellingVak(QWidget *ouder = nullptr);
 
     void zetSpelling(KindSpelling spelling);
-    // Nothing to show (no child), with why.
-    void zetLeeg(const QString &waarom);
+    // Nothing to show (no child).
+    void zetLeeg();
     const KindSpelling &spelling() const { return m_spelling; }
 
 protected:

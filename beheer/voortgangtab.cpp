@@ -46,7 +46,7 @@ void VoortgangTab::bouw()
     m_periode->setCurrentIndex(int(perioden().indexOf(Periode::VierWeken)));
     m_periode->setToolTip(QStringLiteral("De periode van de spelling en de tijd geoefend: deze week (vanaf maandag), "
                                          "deze week en de drie weken ervoor, of alles"));
-    connect(m_periode, &QComboBox::currentIndexChanged, this, [this] { toonSpelling(); });
+    connect(m_periode, &QComboBox::currentIndexChanged, this, [this] { toonSpelling(m_getoond); });
     auto *periodeLabel = maakTekst(this, "periodeLabel", QStringLiteral("Periode:"));
     periodeLabel->setWordWrap(false);
     periodeLabel->setBuddy(m_periode);
@@ -116,8 +116,9 @@ void VoortgangTab::laadKinderen()
     } else {
         const QString niets = m_gedeeld.opslag.klasGebruikt() ? QStringLiteral("Er is nog niets gespeeld in deze klas.")
                                                                : QStringLiteral("Er is nog niets gespeeld op deze computer.");
+        m_getoond.clear();
         m_samenvatting->setText(niets);
-        m_spelling->zetLeeg(niets);
+        m_spelling->zetLeeg();
         m_missers->zetWoorden(QString(), {});
         m_grafiek->zetData({});
         m_tijd->setRowCount(0);
@@ -175,12 +176,12 @@ void VoortgangTab::toonKind(const QString &speler)
         m_gespeeld->setItem(i, 1, cel(QString::number(lijsten[i].reeksen), true));
         m_gespeeld->setItem(i, 2, cel(QString::number(lijsten[i].oefeningen), true));
     }
-    toonSpelling();
+    m_getoond = speler;
+    toonSpelling(speler);
 }
 
-void VoortgangTab::toonSpelling()
+void VoortgangTab::toonSpelling(const QString &speler)
 {
-    const QString speler = kind();
     if (speler.isEmpty())
         return;
     const QDate vandaag = m_gedeeld.nu().date();

@@ -39,9 +39,10 @@ public:
 private:
     void bouw();
     void laadKinderen();
-    void toonSpelling();
+    void toonSpelling(const QString &speler);
 
     bool m_geladen = false;
+    QString m_getoond; // the child whose progress is on show
     QComboBox *m_kind = nullptr;
     QComboBox *m_periode = nullptr;
     QLabel *m_samenvatting = nullptr;
