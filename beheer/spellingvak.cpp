@@ -103,8 +103,9 @@ void SpellingVak::zetSpelling(KindSpelling spelling)
     m_verwarringen->setRowCount(int(v.size()));
     for (int i = 0; i < v.size(); ++i) {
         auto *soort = cel(spelling::naam(v[i].soort));
+        // No name in it: a tooltip takes markup, and names come from outside.
         if (const QString zin = zinVoor(v[i].soort); !zin.isEmpty())
-            soort->setToolTip(m_spelling.speler + QLatin1Char(' ') + zin);
+            soort->setToolTip(QStringLiteral("Het kind ") + zin);
         m_verwarringen->setItem(i, 0, soort);
         m_verwarringen->setItem(i, 1, cel(QString::number(v[i].aantal), true));
         m_verwarringen->setItem(i, 2, cel(v[i].voorbeelden.join(QStringLiteral(", "))));
