@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gedeeld.h"
 
+#include "leesdraad.h"
 #include "lezer.h"
 
 #include <QDir>
@@ -26,9 +27,18 @@ Lezer &VerslagBron::lezer()
     return *m_lezer;
 }
 
+LeesDraad &VerslagBron::draad()
+{
+    if (!m_draad)
+        m_draad = std::make_unique<LeesDraad>(m_opslag);
+    return *m_draad;
+}
+
 void VerslagBron::sluit()
 {
     m_lezer.reset();
+    if (m_draad)
+        m_draad->stop();
 }
 
 void VerslagBron::vernieuw()

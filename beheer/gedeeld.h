@@ -19,12 +19,15 @@ class Lezer;
 
 namespace beheer {
 
+class LeesDraad;
+
 // The window's name, also the title of its messages that belong to no command.
 QString vensterTitel();
 
 // The records as the window reads them: one reader for all tabs, opened only
-// when a tab first needs it, so the window is on screen first. Its read-only
-// connections are closed before the window itself writes the records.
+// when a tab first needs it, so the window is on screen first; and a thread
+// for the reads that may take long (LeesDraad). Their read-only connections
+// are closed before the window itself writes the records.
 class VerslagBron : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +35,10 @@ public:
     ~VerslagBron() override;
 
     Lezer &lezer();
-    // Closes the reader; the next lezer() opens the records again.
+    // The thread for long reads, made when first asked for.
+    LeesDraad &draad();
+    // Closes the reader and stops a long read (the tab that asked for it asks
+    // again); the next lezer() opens the records again.
     void sluit();
     // The records are to be read again: closes the reader and tells every view.
     void vernieuw();
@@ -44,6 +50,7 @@ signals:
 private:
     const Opslag &m_opslag;
     std::unique_ptr<Lezer> m_lezer;
+    std::unique_ptr<LeesDraad> m_draad;
 };
 
 struct Gedeeld {

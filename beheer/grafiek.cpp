@@ -44,9 +44,12 @@ GrafiekData maakGrafiek(const QList<ReeksCijfers> &reeksen)
     for (qsizetype i = 0; i < reeksen.size(); ++i) {
         const ReeksCijfers &r = reeksen[i];
         d.goed.append(std::clamp(r.aandeelGoed * 100.0, 0.0, 100.0));
-        d.snelheid.append(std::max(0.0, r.lettersPerMinuut));
-        d.heeftSnelheid.append(r.snelheid.has_value());
-        hoogste = std::max(hoogste, r.lettersPerMinuut);
+        if (r.snelheid) {
+            d.snelheid.append(std::max(0.0, *r.snelheid));
+            hoogste = std::max(hoogste, *r.snelheid);
+        } else {
+            d.snelheid.append(std::nullopt);
+        }
         const QDate dag = r.begin.date();
         if (dag != vorige)
             d.dagen.append({int(i), QStringLiteral("%1-%2").arg(dag.day()).arg(dag.month())});
@@ -184,12 +187,10 @@ void tekenGrafiek(QPainter &p, const QRect &vak, const GrafiekData &data, const 
         vrijVanaf = vanaf + breedte + ruimte;
     }
 
-    const auto lijn = [&](const QList<double> &waarden, double max, const QColor &kleur, bool snel) {
-        // A series without a right answer has no speed: a gap in its line.
-        const auto telt = [&](qsizetype i) {
-            return !snel || i >= data.heeftSnelheid.size() || data.heeftSnelheid[i];
-        };
-        const auto yVan = [&](qsizetype i) { return vlak.bottom() - vlak.height() * (max > 0 ? waarden[i] / max : 0); };
+    const auto lijn = [&](const QList<std::optional<double>> &waarden, double max, const QColor &kleur, bool snel) {
+        // A series without a right answer has no speed, and no point.
+        const auto telt = [&](qsizetype i) { return waarden[i].has_value(); };
+        const auto yVan = [&](qsizetype i) { return vlak.bottom() - vlak.height() * (max > 0 ? *waarden[i] / max : 0); };
         const auto puntVan = [&](qsizetype i) { return QPointF(xVan(i), yVan(i)); };
         // Years of series stand closer than a pixel apart: each column of
         // pixels gets a stroke from the lowest of its series to the highest,
@@ -226,34 +227,36 @@ void tekenGrafiek(QPainter &p, const QRect &vak, const GrafiekData &data, const 
             p.drawLines(streken);
             return;
         }
+        // The line goes on past a series without a figure, from the point
+        // before it to the next.
         QPainterPath pad;
-        bool open = false;
+        qsizetype punten = 0;
         for (qsizetype i = 0; i < n; ++i) {
-            if (!telt(i)) {
-                open = false;
+            if (!telt(i))
                 continue;
-            }
-            if (!open)
+            if (punten++ == 0)
                 pad.moveTo(puntVan(i));
             else
                 pad.lineTo(puntVan(i));
-            open = true;
         }
         p.setPen(pen(kleur, snel));
         p.setBrush(Qt::NoBrush);
         p.drawPath(pad);
-        // A dot for every series while they are far enough apart to tell; also
-        // one that stands alone between gaps, or it would not show.
-        const bool ruim = n == 1 || vlak.width() / double(n - 1) > 3 * dik;
+        // A dot for every series while they are far enough apart to tell, and
+        // for a point alone, which has no line.
+        const bool ruim = n == 1 || punten == 1 || vlak.width() / double(n - 1) > 3 * dik;
+        if (!ruim)
+            return;
         p.setPen(QPen(kleur, dik));
         p.setBrush(kleur);
-        for (qsizetype i = 0; i < n; ++i) {
-            const bool alleen = (i == 0 || !telt(i - 1)) && (i == n - 1 || !telt(i + 1));
-            if (telt(i) && (ruim || alleen))
+        for (qsizetype i = 0; i < n; ++i)
+            if (telt(i))
                 merk(puntVan(i), snel);
-        }
     };
-    lijn(data.goed, 100, kGoedKleur, false);
+    QList<std::optional<double>> goed;
+    for (const double g : data.goed)
+        goed << g;
+    lijn(goed, 100, kGoedKleur, false);
     lijn(data.snelheid, data.snelheidMax, kSnelKleur, true);
 }
 

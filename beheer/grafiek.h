@@ -2,8 +2,9 @@
 #pragma once
 // The progress chart of one child: every series in time order, its share of
 // words right (left axis, 0 to 100 %) and the letters per minute of its right
-// answers (right axis, rounded up to a round number). The figures are worked
-// out here, without a widget; GrafiekVeld only draws them.
+// answers (right axis, rounded up to a round number). A series without a right
+// answer has no speed: no point, and the line joins the points beside it. The
+// figures are worked out here, without a widget; GrafiekVeld only draws them.
 //
 // The series stand at equal steps, oldest left: a child plays in bursts (three
 // series on Monday, none for a week), and a time axis would pile a burst into
@@ -17,16 +18,14 @@
 
 class QPainter;
 
+#include <optional>
 #include <utility>
 
 namespace beheer {
 
 struct GrafiekData {
     QList<double> goed;     // per series, 0 to 100
-    QList<double> snelheid; // per series, letters per minute
-    // Per series: whether it had a right answer, and so a speed of its own
-    // (without one its speed above is 0).
-    QList<bool> heeftSnelheid;
+    QList<std::optional<double>> snelheid; // per series, letters per minute; empty without a right answer
     // The right axis: 0 to snelheidMax in four steps of snelheidStap, level
     // with the left axis's 0, 25, 50, 75 and 100 %.
     double snelheidMax = 0;

@@ -51,6 +51,34 @@ void GroepsModel::zetRijen(QList<GroepsRij> rijen)
     endResetModel();
 }
 
+void GroepsModel::kolomVeranderd(int kolom)
+{
+    if (!m_rijen.isEmpty())
+        emit dataChanged(index(0, kolom), index(int(m_rijen.size()) - 1, kolom));
+}
+
+void GroepsModel::zetTijden(QHash<QString, KindTijd> tijden)
+{
+    m_tijden = std::move(tijden);
+    kolomVeranderd(Tijd);
+}
+
+void GroepsModel::zetTeOefenen(const QList<std::pair<QString, std::optional<spelling::Categorie>>> &teOefenen)
+{
+    m_teOefenen.clear();
+    for (const auto &[speler, categorie] : teOefenen)
+        m_teOefenen.insert(speler, categorie);
+    m_teOefenenBezig = false;
+    kolomVeranderd(TeOefenen);
+}
+
+void GroepsModel::zetTeOefenenBezig()
+{
+    m_teOefenen.clear();
+    m_teOefenenBezig = true;
+    kolomVeranderd(TeOefenen);
+}
+
 int GroepsModel::rowCount(const QModelIndex &ouder) const
 {
     return ouder.isValid() ? 0 : int(m_rijen.size());
@@ -68,8 +96,9 @@ QVariant GroepsModel::data(const QModelIndex &index, int rol) const
     const GroepsRij &r = m_rijen[index.row()];
     const bool gespeeld = r.dezeWeek.reeksen > 0;
     if (rol == Qt::TextAlignmentRole)
-        return index.column() == Kind || index.column() == TrendKolom ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
-                                                                       : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return index.column() == Kind || index.column() == TrendKolom || index.column() == TeOefenen
+                   ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                   : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (rol == SpelerRol)
         return r.speler;
     if (rol != Qt::DisplayRole && rol != SorteerRol && rol != Qt::ToolTipRole)
@@ -94,6 +123,32 @@ QVariant GroepsModel::data(const QModelIndex &index, int rol) const
             return t.tekst;
         return t.waarde;
     }
+    case Tijd: {
+        const KindTijd t = m_tijden.value(r.speler);
+        if (rol == Qt::ToolTipRole)
+            return QStringLiteral("Deze week %1, vorige week %2.\n\n%3")
+                .arg(minutenLang(t.dezeWeekMs), minutenLang(t.vorigeWeekMs), tijdUitleg());
+        if (tonen)
+            return QStringLiteral("%1 (%2)").arg(minutenKort(t.dezeWeekMs), minutenKort(t.vorigeWeekMs));
+        // By this week's; the week before decides between equals.
+        return double(t.dezeWeekMs) + double(t.vorigeWeekMs) / 1e12;
+    }
+    case TeOefenen: {
+        if (m_teOefenenBezig)
+            return tonen ? QVariant(QStringLiteral("…")) : QVariant(QString());
+        const std::optional<spelling::Categorie> c = m_teOefenen.value(r.speler);
+        if (!c)
+            return tonen ? QVariant(QStringLiteral("–")) : QVariant(QString());
+        if (rol == Qt::ToolTipRole)
+            return spelling::naam(*c) + QStringLiteral(": ") + spelling::uitleg(*c);
+        if (rol == SorteerRol)
+            return meervoud(*c);
+        // "klankgroepwoorden / met korte klank": as narrow as its longest word.
+        QString naam = meervoud(*c);
+        if (const qsizetype spatie = naam.indexOf(QLatin1Char(' ')); spatie > 0)
+            naam[spatie] = QLatin1Char('\n');
+        return naam;
+    }
     default:
         return {};
     }
@@ -101,15 +156,34 @@ QVariant GroepsModel::data(const QModelIndex &index, int rol) const
 
 QVariant GroepsModel::headerData(int sectie, Qt::Orientation richting, int rol) const
 {
-    if (richting != Qt::Horizontal || rol != Qt::DisplayRole)
+    if (richting != Qt::Horizontal || (rol != Qt::DisplayRole && rol != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(sectie, richting, rol);
+    // Short heads on one line, what they mean in their tooltips: the whole
+    // table in view on the smallest screen (a sorted view's heads keep room
+    // for the sort mark as wide as the heads are high).
+    const bool uitleg = rol == Qt::ToolTipRole;
     switch (sectie) {
-    case Kind: return QStringLiteral("Kind");
-    case Reeksen: return QStringLiteral("Reeksen deze week");
-    case Goed: return QStringLiteral("Goed");
-    case Snelheid: return QStringLiteral("Letters per minuut");
-    case TrendKolom: return QStringLiteral("Vergeleken met vorige week");
-    default: return {};
+    case Kind:
+        return QStringLiteral("Kind");
+    case Reeksen:
+        return uitleg ? QStringLiteral("Het aantal reeksen deze week") : QStringLiteral("Reeksen");
+    case Goed:
+        return uitleg ? QStringLiteral("Het deel van de woorden dat deze week goed was") : QStringLiteral("Goed");
+    case Snelheid:
+        return uitleg ? QStringLiteral("Letters per minuut van de goede antwoorden, deze week")
+                      : QStringLiteral("Letters/min");
+    case Tijd:
+        return uitleg ? QStringLiteral("Tijd geoefend deze week, en tussen haakjes de week ervoor.\n\n") + tijdUitleg()
+                      : QStringLiteral("Tijd (vorige)");
+    case TeOefenen:
+        return uitleg ? QStringLiteral("De spellingcategorie die voor dit kind in de gekozen periode het vaakst fout "
+                                       "ging, als dat minstens 3 keer was")
+                      : QStringLiteral("Te oefenen");
+    case TrendKolom:
+        return uitleg ? QStringLiteral("Deze week vergeleken met vorige week: het deel goed en de letters per minuut")
+                      : QStringLiteral("Vergeleken");
+    default:
+        return {};
     }
 }
 
@@ -132,6 +206,14 @@ bool GroepsSortering::lessThan(const QModelIndex &links, const QModelIndex &rech
     const QVariant b = rechts.data(GroepsModel::SorteerRol);
     if (links.column() == GroepsModel::Kind)
         return m_volgorde.compare(a.toString(), b.toString()) < 0;
+    if (links.column() == GroepsModel::TeOefenen) {
+        // Nothing to practise counts as lowest, as a child without a figure does in the other columns.
+        const QString x = a.toString();
+        const QString y = b.toString();
+        if (x.isEmpty() || y.isEmpty())
+            return !x.isEmpty() < !y.isEmpty();
+        return m_volgorde.compare(x, y) < 0;
+    }
     return a.toDouble() < b.toDouble();
 }
 

@@ -322,7 +322,7 @@ OverzichtGegevens leesOverzicht(const Lezer &lezer, const QString &kind, Periode
     return g;
 }
 
-QString periodeNaam(Periode periode)
+QString periodeInZin(Periode periode)
 {
     switch (periode) {
     case Periode::DezeWeek:
@@ -339,10 +339,10 @@ QString periodeTekst(const OverzichtGegevens &g)
 {
     const QDateTime vanaf = verslag::periodeBegin(g.periode, g.vandaag);
     if (vanaf.isValid())
-        return QStringLiteral("%1 (%2)").arg(periodeNaam(g.periode), bereik(vanaf.date(), g.vandaag));
+        return QStringLiteral("%1 (%2)").arg(periodeInZin(g.periode), bereik(vanaf.date(), g.vandaag));
     if (!g.reeksen.isEmpty())
         return QStringLiteral("alles (%1)").arg(bereik(std::min(g.reeksen.first().begin.date(), g.vandaag), g.vandaag));
-    return periodeNaam(g.periode);
+    return periodeInZin(g.periode);
 }
 
 QString tijdTekst(qint64 ms)
@@ -461,8 +461,8 @@ OverzichtOpmaak maakOpmaak(const OverzichtGegevens &g, QSizeF papierMm)
             if (zonder == g.reeksen.size())
                 uitleg += QStringLiteral(" In deze periode was er nog geen goed antwoord, dus ook geen letters per minuut.");
             else if (zonder > 0)
-                uitleg += QStringLiteral(" Een reeks zonder goed antwoord heeft geen letters per minuut: daar is de "
-                                         "gestreepte lijn onderbroken.");
+                uitleg += QStringLiteral(" Een reeks zonder goed antwoord heeft geen letters per minuut: de gestreepte "
+                                         "lijn loopt daar door van de reeks ervoor naar de reeks erna.");
             groep << z.tekst(S::Tekst, Onderdeel::Grafiek, uitleg, Letter::Cursief);
             groep << OverzichtBlok{S::Grafiek, Onderdeel::Grafiek,
                                    QRectF(z.links(), 0, z.breedte(), std::min(kGrafiekHoogte, o.vlak.height() / 2)), {}};
@@ -542,7 +542,7 @@ OverzichtOpmaak maakOpmaak(const OverzichtGegevens &g, QSizeF papierMm)
                 rijen, QStringLiteral("In deze periode is er niet geoefend."), totaal);
     }
 
-    z.voeten(QStringLiteral("Tuimel \u2013 overzicht van %1, %2").arg(g.kind, periodeNaam(g.periode)));
+    z.voeten(QStringLiteral("Tuimel \u2013 overzicht van %1, %2").arg(g.kind, periodeInZin(g.periode)));
     return o;
 }
 

@@ -59,8 +59,8 @@ struct OverzichtGegevens {
 // Reads them for `kind` and the period that ends with the week of `nu`.
 OverzichtGegevens leesOverzicht(const Lezer &lezer, const QString &kind, Periode periode, const QDateTime &nu);
 
-// "deze week", "de laatste vier weken", "alles": as the window offers them.
-QString periodeNaam(Periode periode);
+// "deze week", "de laatste vier weken", "alles": the period in a sentence.
+QString periodeInZin(Periode periode);
 // "de laatste vier weken (9 februari t/m 5 maart 2026)".
 QString periodeTekst(const OverzichtGegevens &g);
 // "45 min", "1 u", "1 u 5 min".

@@ -3,6 +3,7 @@
 
 #include "dialogen.h"
 #include "gedeeld.h"
+#include "spellingbeeld.h"
 #include "vormhulp.h"
 
 #include <QComboBox>

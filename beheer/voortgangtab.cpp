@@ -4,11 +4,14 @@
 #include "gedeeld.h"
 #include "grafiek.h"
 #include "lezer.h"
+#include "missersvak.h"
 #include "nietgelezen.h"
 #include "overzichtvenster.h"
+#include "spellingvak.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -39,33 +42,67 @@ void VoortgangTab::bouw()
     auto *kindLabel = maakTekst(this, "kindLabel", QStringLiteral("Kind:"));
     kindLabel->setWordWrap(false);
     kindLabel->setBuddy(m_kind);
+    m_periode = new QComboBox(this);
+    m_periode->setObjectName(QStringLiteral("periodeKeuze"));
+    m_periode->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (const Periode p : perioden())
+        m_periode->addItem(periodeNaam(p), int(p));
+    m_periode->setCurrentIndex(int(perioden().indexOf(Periode::VierWeken)));
+    m_periode->setToolTip(QStringLiteral("De periode van de spelling en de tijd geoefend: deze week (vanaf maandag), "
+                                         "deze week en de drie weken ervoor, of alles"));
+    connect(m_periode, &QComboBox::currentIndexChanged, this, [this] { toonSpelling(m_getoond); });
+    auto *periodeLabel = maakTekst(this, "periodeLabel", QStringLiteral("Periode:"));
+    periodeLabel->setWordWrap(false);
+    periodeLabel->setBuddy(m_periode);
     m_samenvatting = maakTekst(this, "kindSamenvatting");
     m_nietGelezen = new NietGelezenRegel(m_gedeeld, this);
     m_overzicht = new QPushButton(QStringLiteral("&Overzicht afdrukken / opslaan als PDF\u2026"), this);
     m_overzicht->setObjectName(QStringLiteral("overzichtKnop"));
     m_overzicht->setEnabled(false);
     connect(m_overzicht, &QPushButton::clicked, this, [this] { openOverzicht(); });
+
+    m_spelling = new SpellingVak(this);
+    m_spelling->setObjectName(QStringLiteral("spellingVak"));
+    m_missers = new MissersVak(m_gedeeld, this);
+    m_missers->setObjectName(QStringLiteral("missersVak"));
+    connect(m_missers, &MissersVak::gewist, this, [this](const QString &gedaan) {
+        // The records were told to be read again: this tab is in view.
+        getoond();
+        emit gemeld(gedaan);
+    });
     m_grafiek = new GrafiekVeld(this);
     m_grafiek->setObjectName(QStringLiteral("grafiek"));
-    m_gemist = maakTabel(this, "gemistTabel", {QStringLiteral("Meest gemist"), QStringLiteral("Keer")});
+    m_tijd = maakTabel(this, "tijdTabel", {QStringLiteral("Week van"), QStringLiteral("Tijd"), QStringLiteral("Reeksen")});
+    m_tijd->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_tijd->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    for (int i = 0; i < 3; ++i)
+        m_tijd->horizontalHeaderItem(i)->setToolTip(tijdUitleg());
     m_gespeeld = maakTabel(this, "gespeeldTabel",
-                           {QStringLiteral("Gespeelde lijst"), QStringLiteral("Reeksen"), QStringLiteral("Oefeningen")});
+                           {QStringLiteral("Lijst"), QStringLiteral("Reeksen"), QStringLiteral("Oefeningen")});
 
     auto *boven = new QHBoxLayout;
     boven->addWidget(kindLabel);
     boven->addWidget(m_kind);
+    boven->addSpacing(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 2);
+    boven->addWidget(periodeLabel);
+    boven->addWidget(m_periode);
     boven->addWidget(m_samenvatting, 1);
     boven->addWidget(m_overzicht);
+    // What goes wrong first, where the eye starts; the missed words beside it.
+    auto *spelling = new QHBoxLayout;
+    spelling->addWidget(m_spelling, 3);
+    spelling->addWidget(m_missers, 1);
     auto *naast = new QVBoxLayout;
-    naast->addWidget(m_gemist, 3);
-    naast->addWidget(m_gespeeld, 2);
-    auto *midden = new QHBoxLayout;
-    midden->addWidget(m_grafiek, 3);
-    midden->addLayout(naast, 2);
+    naast->addWidget(m_tijd, 1);
+    naast->addWidget(m_gespeeld, 1);
+    auto *onder = new QHBoxLayout;
+    onder->addWidget(m_grafiek, 3);
+    onder->addLayout(naast, 2);
     auto *lay = new QVBoxLayout(this);
     lay->addLayout(boven);
     lay->addWidget(m_nietGelezen);
-    lay->addLayout(midden, 1);
+    lay->addLayout(spelling, 1);
+    lay->addLayout(onder, 1);
     zetKopLetters();
 }
 
@@ -91,10 +128,14 @@ void VoortgangTab::laadKinderen()
         toonKind(kind());
     } else {
         m_nietGelezen->toon(m_gedeeld.verslag.lezer().nietGelezen());
-        m_samenvatting->setText(m_gedeeld.opslag.klasGebruikt() ? QStringLiteral("Er is nog niets gespeeld in deze klas.")
-                                                                 : QStringLiteral("Er is nog niets gespeeld op deze computer."));
+        const QString niets = m_gedeeld.opslag.klasGebruikt() ? QStringLiteral("Er is nog niets gespeeld in deze klas.")
+                                                               : QStringLiteral("Er is nog niets gespeeld op deze computer.");
+        m_getoond.clear();
+        m_samenvatting->setText(niets);
+        m_spelling->zetLeeg();
+        m_missers->zetWoorden(QString(), {});
         m_grafiek->zetData({});
-        m_gemist->setRowCount(0);
+        m_tijd->setRowCount(0);
         m_gespeeld->setRowCount(0);
     }
 }
@@ -119,6 +160,23 @@ OverzichtVenster *VoortgangTab::openOverzicht()
     return venster;
 }
 
+void VoortgangTab::kiesPeriode(Periode periode)
+{
+    bouw();
+    m_periode->setCurrentIndex(int(perioden().indexOf(periode)));
+}
+
+Periode VoortgangTab::periode() const
+{
+    return m_periode ? Periode(m_periode->currentData().toInt()) : Periode::VierWeken;
+}
+
+const KindSpelling &VoortgangTab::spelling() const
+{
+    static const KindSpelling geen;
+    return m_spelling ? m_spelling->spelling() : geen;
+}
+
 void VoortgangTab::toonKind(const QString &speler)
 {
     bouw();
@@ -140,12 +198,6 @@ void VoortgangTab::toonKind(const QString &speler)
                                     ? QStringLiteral("1 reeks op %1").arg(dag)
                                     : QStringLiteral("%1 reeksen, de laatste op %2").arg(reeksen.size()).arg(dag));
     }
-    const QList<WoordTelling> gemist = lezer.meestGemist(speler, 20);
-    m_gemist->setRowCount(int(gemist.size()));
-    for (int i = 0; i < gemist.size(); ++i) {
-        m_gemist->setItem(i, 0, cel(leesbaar(gemist[i].woord)));
-        m_gemist->setItem(i, 1, cel(QString::number(gemist[i].aantal), true));
-    }
     const QList<LijstTelling> lijsten = lezer.lijsten(speler);
     m_gespeeld->setRowCount(int(lijsten.size()));
     for (int i = 0; i < lijsten.size(); ++i) {
@@ -154,6 +206,32 @@ void VoortgangTab::toonKind(const QString &speler)
         m_gespeeld->setItem(i, 2, cel(QString::number(lijsten[i].oefeningen), true));
     }
     m_nietGelezen->toon(lezer.nietGelezen());
+    m_getoond = speler;
+    toonSpelling(speler);
+}
+
+void VoortgangTab::toonSpelling(const QString &speler)
+{
+    if (speler.isEmpty())
+        return;
+    const QDate vandaag = m_gedeeld.nu().date();
+    KindSpelling k = leesKindSpelling(m_gedeeld.verslag.lezer(), speler, periode(), vandaag);
+    m_missers->zetWoorden(speler, k.cijfers.teOefenen);
+    const QLocale nl(QLocale::Dutch);
+    m_tijd->setRowCount(int(k.weken.size()));
+    for (int i = 0; i < k.weken.size(); ++i) {
+        const WeekTijd &w = k.weken[i];
+        // Short: the year only for a week of a year before the four weeks.
+        const bool lang = w.maandag.year() != vandaag.year() && w.maandag.daysTo(vandaag) > 35;
+        auto *week = cel(nl.toString(w.maandag, lang ? QStringLiteral("d MMM yyyy") : QStringLiteral("d MMM")));
+        week->setToolTip(QStringLiteral("De week van maandag %1").arg(nl.toString(w.maandag, QStringLiteral("d MMMM yyyy"))));
+        m_tijd->setItem(i, 0, week);
+        auto *tijd = cel(minutenKort(w.ms), true);
+        tijd->setToolTip(tijdUitleg());
+        m_tijd->setItem(i, 1, tijd);
+        m_tijd->setItem(i, 2, cel(QString::number(w.reeksen), true));
+    }
+    m_spelling->zetSpelling(std::move(k));
 }
 
 } // namespace beheer

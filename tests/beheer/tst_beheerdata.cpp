@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the grown-up's window shows, worked out without a widget: the marks on
-// the lines of a list as typed, the progress chart's points and axes, and the
-// group table's rows, order and trend.
+// the lines of a list as typed, the progress chart's points and axes, the
+// group table's rows, order and trend, and the sentences that name where a
+// child's or the class's spelling goes wrong.
 
 #include "eigenlijst.h"
 #include "grafiek.h"
 #include "groep.h"
 #include "markering.h"
+#include "spellingbeeld.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,6 +17,11 @@
 using namespace beheer;
 
 Q_DECLARE_METATYPE(GroepsRij)
+Q_DECLARE_METATYPE(KindSpelling)
+Q_DECLARE_METATYPE(KlasSpelling)
+
+using spelling::Categorie;
+using spelling::Verwarring;
 
 namespace {
 ReeksCijfers reeks(const QString &wanneer, double goed, double lpm)
@@ -23,7 +30,26 @@ ReeksCijfers reeks(const QString &wanneer, double goed, double lpm)
     r.begin = QDateTime::fromString(wanneer, Qt::ISODate);
     r.aandeelGoed = goed;
     r.lettersPerMinuut = lpm;
+    // As the reader gives it: no speed without a right answer.
+    if (goed > 0)
+        r.snelheid = lpm;
     return r;
+}
+
+// Sara's spelling in a period: her weeks (reeksen, minutes), categories and confusions.
+KindSpelling kind(Periode periode, const QList<std::pair<int, double>> &weken,
+                  const QList<spelling::CategorieTelling> &categorieen,
+                  const QList<spelling::VerwarringTelling> &verwarringen)
+{
+    KindSpelling k;
+    k.speler = QStringLiteral("Sara");
+    k.periode = periode;
+    k.vandaag = QDate(2026, 3, 5);
+    for (qsizetype i = 0; i < weken.size(); ++i)
+        k.weken << WeekTijd{QDate(2026, 3, 2).addDays(-7 * i), weken[i].first, qint64(weken[i].second * 60000)};
+    k.cijfers.categorieen = categorieen;
+    k.cijfers.verwarringen = verwarringen;
+    return k;
 }
 
 GroepsRij rij(const QString &speler, int reeksenNu, double goedNu, double lpmNu, int reeksenToen = 0,
@@ -203,14 +229,21 @@ private slots:
     {
         const GrafiekData d = maakGrafiek({reeks(QStringLiteral("2026-03-02T10:00:00"), 0.5, 20),
                                           reeks(QStringLiteral("2026-03-02T10:10:00"), 0.8, 33),
+                                          reeks(QStringLiteral("2026-03-04T09:00:00"), 0.0, 0),
                                           reeks(QStringLiteral("2026-03-05T09:00:00"), 1.0, 41)});
-        QCOMPARE(d.goed, (QList<double>{50, 80, 100}));
-        QCOMPARE(d.snelheid, (QList<double>{20, 33, 41}));
+        QCOMPARE(d.goed, (QList<double>{50, 80, 0, 100}));
+        // Not a right answer in the third: it has no speed, not one of 0.
+        QCOMPARE(d.snelheid, (QList<std::optional<double>>{20.0, 33.0, std::nullopt, 41.0}));
         QCOMPARE(d.snelheidStap, 20.0);
         QCOMPARE(d.snelheidMax, 80.0);
         // One date a day, at its first series.
-        QCOMPARE(d.dagen, (QList<std::pair<int, QString>>{{0, QStringLiteral("2-3")}, {2, QStringLiteral("5-3")}}));
+        QCOMPARE(d.dagen, (QList<std::pair<int, QString>>{{0, QStringLiteral("2-3")}, {2, QStringLiteral("4-3")},
+                                                          {3, QStringLiteral("5-3")}}));
         QVERIFY(maakGrafiek({}).leeg());
+        // Not one right answer anywhere: no speed at all, and the axis its smallest.
+        const GrafiekData nul = maakGrafiek({reeks(QStringLiteral("2026-03-02T10:00:00"), 0.0, 0)});
+        QCOMPARE(nul.snelheid, (QList<std::optional<double>>{std::nullopt}));
+        QCOMPARE(nul.snelheidMax, 20.0);
     }
 
     void trendTegenVorigeWeek_data()
@@ -237,6 +270,102 @@ private slots:
         QCOMPARE(trendVan(r).tekst, tekst);
     }
 
+    // The line the eye finds first, and the one below it.
+    void kopVanEenKind_data()
+    {
+        QTest::addColumn<KindSpelling>("k");
+        QTest::addColumn<QString>("kop");
+        QTest::addColumn<QString>("onder");
+        const auto W = Periode::DezeWeek;
+        const auto V = Periode::VierWeken;
+        const auto A = Periode::Alles;
+        QTest::newRow("ei for ij and ij for ei, once each: one habit")
+            << kind(W, {{2, 12}}, {{Categorie::EiIj, 1, 4}, {Categorie::Langermaakwoord, 2, 1}},
+                    {{Verwarring::EiVoorIj, 1, {QStringLiteral("fijn → fein")}},
+                     {Verwarring::IjVoorEi, 1, {QStringLiteral("trein → trijn")}},
+                     {Verwarring::TVoorD, 1, {QStringLiteral("hond → hont")}}})
+            << QStringLiteral("Sara verwart ei en ij (fijn → fein, trein → trijn)")
+            << QStringLiteral("Om te oefenen: ei/ij-woorden (4 van de 5 fout). Deze week geoefend: 12 minuten in 2 reeksen.");
+        QTest::newRow("both ways in turn, not one way three times")
+            << kind(W, {{1, 2}}, {},
+                    {{Verwarring::EiVoorIj, 4,
+                      {QStringLiteral("fijn \u2192 fein"), QStringLiteral("wijn \u2192 wein"), QStringLiteral("ijs \u2192 eis")}},
+                     {Verwarring::IjVoorEi, 2, {QStringLiteral("klein \u2192 klijn"), QStringLiteral("reis \u2192 rijs")}}})
+            << QStringLiteral("Sara verwart ei en ij (fijn \u2192 fein, klein \u2192 klijn, wijn \u2192 wein)")
+            << QStringLiteral("Deze week geoefend: 2 minuten in 1 reeks.");
+        QTest::newRow("the most often, not the first kind")
+            << kind(V, {{1, 4}, {2, 6}, {0, 0}, {0, 0}}, {{Categorie::KlankgroepLang, 0, 2}},
+                    {{Verwarring::EiVoorIj, 2, {QStringLiteral("fijn → fein")}},
+                     {Verwarring::TweeVoorEen, 3, {QStringLiteral("bomen → boomen"), QStringLiteral("lelijk → lelluk")}}})
+            << QStringLiteral("Sara schrijft twee letters waar er één hoort (bomen → boomen, lelijk → lelluk)")
+            << QStringLiteral("De laatste vier weken geoefend: 10 minuten in 3 reeksen.");
+        QTest::newRow("once is no habit")
+            << kind(V, {{1, 0.5}, {0, 0}, {0, 0}, {0, 0}}, {{Categorie::Langermaakwoord, 3, 1}},
+                    {{Verwarring::TVoorD, 1, {QStringLiteral("hond → hont")}}})
+            << QStringLiteral("Sara maakte de laatste vier weken geen fout die terugkwam.")
+            << QStringLiteral("De laatste vier weken geoefend: minder dan een minuut in 1 reeks.");
+        QTest::newRow("another word typed is no habit")
+            << kind(A, {{3, 1}}, {{Categorie::KlankgroepLang, 0, 5}}, {{Verwarring::Anders, 5, {}}})
+            << QStringLiteral("Sara maakte tot nu toe geen fout die terugkwam.")
+            << QStringLiteral("Om te oefenen: klankgroepwoorden met lange klank (5 van de 5 fout). In totaal geoefend: "
+                              "1 minuut in 3 reeksen.");
+        QTest::newRow("all right") << kind(W, {{1, 3}}, {{Categorie::EiIj, 6, 0}}, {})
+                                   << QStringLiteral("Sara had deze week alles goed.")
+                                   << QStringLiteral("Deze week geoefend: 3 minuten in 1 reeks.");
+        QTest::newRow("not this week") << kind(W, {{0, 0}}, {}, {})
+                                       << QStringLiteral("Sara heeft deze week nog niet gespeeld.") << QString();
+        QTest::newRow("not in four weeks") << kind(V, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, {}, {})
+                                           << QStringLiteral("Sara heeft de laatste vier weken niet gespeeld.") << QString();
+        QTest::newRow("never") << kind(A, {}, {}, {}) << QStringLiteral("Sara heeft nog niet gespeeld.") << QString();
+    }
+    void kopVanEenKind()
+    {
+        QFETCH(KindSpelling, k);
+        QFETCH(QString, kop);
+        QFETCH(QString, onder);
+        QCOMPARE(beheer::kop(k), kop);
+        QCOMPARE(onderKop(k), onder);
+    }
+
+    void kopVanDeKlas_data()
+    {
+        QTest::addColumn<KlasSpelling>("k");
+        QTest::addColumn<QString>("kop");
+        QTest::newRow("nothing played") << KlasSpelling{Periode::VierWeken, {}, {}}
+                                        << QStringLiteral("De laatste vier weken is er in de klas niet gespeeld.");
+        QTest::newRow("all right") << KlasSpelling{Periode::DezeWeek, {{{Categorie::EiIj, 6, 0}}, {}}, {}}
+                                   << QStringLiteral("Deze week was in de klas alles goed.");
+        QTest::newRow("the three most wrong")
+            << KlasSpelling{Periode::Alles,
+                            {{{Categorie::EiIj, 3, 12}, {Categorie::Langermaakwoord, 5, 7}, {Categorie::Verkleinwoord, 1, 5},
+                              {Categorie::Zingwoord, 9, 2}},
+                             {}},
+                            {}}
+            << QStringLiteral("Tot nu toe ging in de klas het vaakst mis: ei/ij-woorden (12 keer fout), "
+                              "langermaakwoorden (7 keer fout) en verkleinwoorden (5 keer fout).");
+        QTest::newRow("one wrong, the rest right")
+            << KlasSpelling{Periode::DezeWeek, {{{Categorie::EiIj, 0, 1}, {Categorie::Luchtwoord, 4, 0}}, {}}, {}}
+            << QStringLiteral("Deze week ging in de klas het vaakst mis: ei/ij-woorden (1 keer fout).");
+    }
+    void kopVanDeKlas()
+    {
+        QFETCH(KlasSpelling, k);
+        QFETCH(QString, kop);
+        QCOMPARE(klasKop(k), kop);
+    }
+
+    void meervoudVanElkeCategorie()
+    {
+        // A category added later needs "woord" in its name, or a plural of its own.
+        for (const Categorie c : spelling::alle()) {
+            const QString een = spelling::naam(c);
+            const QString veel = meervoud(c);
+            QVERIFY2(veel.contains(QStringLiteral("woorden")) && veel.size() == een.size() + 2,
+                     qPrintable(een + QStringLiteral(" -> ") + veel));
+        }
+        QCOMPARE(meervoud(Categorie::KlankgroepKort), QStringLiteral("klankgroepwoorden met korte klank"));
+    }
+
     void groepSorteertOpGetallen_data()
     {
         QTest::addColumn<int>("kolom");
@@ -257,6 +386,14 @@ private slots:
         QTest::newRow("trend") << int(GroepsModel::TrendKolom)
                                << QStringList{QStringLiteral("Zoë"), QStringLiteral("noor"), QStringLiteral("Bram"),
                                               QStringLiteral("\u00c9mile")};
+        // 9, 80 and 100 minutes this week: as text "100 min" would come first.
+        QTest::newRow("time") << int(GroepsModel::Tijd)
+                              << QStringList{QStringLiteral("Zoë"), QStringLiteral("noor"), QStringLiteral("\u00c9mile"),
+                                             QStringLiteral("Bram")};
+        // Nothing to practise lowest; then the categories as a Dutch reader sorts them.
+        QTest::newRow("to practise") << int(GroepsModel::TeOefenen)
+                                     << QStringList{QStringLiteral("Bram"), QStringLiteral("noor"),
+                                                    QStringLiteral("\u00c9mile"), QStringLiteral("Zoë")};
     }
     void groepSorteertOpGetallen()
     {
@@ -267,10 +404,25 @@ private slots:
                         rij(QStringLiteral("Bram"), 10, 0.09, 100, 1, 0.5, 90),
                         rij(QStringLiteral("\u00c9mile"), 12, 1.0, 9, 1, 0.5, 20),
                         rij(QStringLiteral("Zoë"), 0, 0, 0, 1, 0.5, 20)});
+        model.zetTijden({{QStringLiteral("noor"), {9 * 60000, 0}},
+                         {QStringLiteral("Bram"), {100 * 60000, 5 * 60000}},
+                         {QStringLiteral("\u00c9mile"), {80 * 60000, 70 * 60000}},
+                         {QStringLiteral("Zoë"), {0, 1000}}});
+        model.zetTeOefenen({{QStringLiteral("noor"), Categorie::EiIj},
+                            {QStringLiteral("Bram"), std::nullopt},
+                            {QStringLiteral("\u00c9mile"), Categorie::KlankgroepLang},
+                            {QStringLiteral("Zoë"), Categorie::Verkleinwoord}});
         QCOMPARE(model.rowCount(), 4);
-        QCOMPARE(model.columnCount(), 5);
+        QCOMPARE(model.columnCount(), int(GroepsModel::AantalKolommen));
         QCOMPARE(model.index(1, GroepsModel::Goed).data().toString(), QStringLiteral("9 %"));
         QCOMPARE(model.index(3, GroepsModel::Goed).data().toString(), QStringLiteral("\u2013"));
+        QCOMPARE(model.index(0, GroepsModel::Tijd).data().toString(), QStringLiteral("9 min (0 min)"));
+        QCOMPARE(model.index(3, GroepsModel::Tijd).data().toString(), QStringLiteral("0 min (< 1 min)"));
+        QCOMPARE(model.index(0, GroepsModel::TeOefenen).data().toString(), QStringLiteral("ei/ij-woorden"));
+        // A long name on two lines, as narrow as its longest word.
+        QCOMPARE(model.index(2, GroepsModel::TeOefenen).data().toString(),
+                 QStringLiteral("klankgroepwoorden\nmet lange klank"));
+        QCOMPARE(model.index(1, GroepsModel::TeOefenen).data().toString(), QStringLiteral("\u2013"));
         GroepsSortering sortering;
         sortering.setSourceModel(&model);
         sortering.sort(kolom, Qt::AscendingOrder);

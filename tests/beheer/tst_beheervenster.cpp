@@ -2,7 +2,9 @@
 // The grown-up's window with its questions answered by the test: lists made,
 // renamed, saved whole, saved by two windows at once, refused by the disk,
 // deleted, copied from a folder for everyone and imported; the records shown,
-// exported and a child removed, from a database the real writer made.
+// exported and a child removed, from a database the real writer made; where a
+// child's and the class's spelling goes wrong, the time practised, and a
+// child's missed words cleared.
 
 #include "../verslag/verslaghulp.h"
 #include "beheervenster.h"
@@ -11,11 +13,13 @@
 #include "eigenlijst.h"
 #include "grafiek.h"
 #include "groep.h"
+#include "groeptab.h"
 #include "lezer.h"
 #include "lijstentab.h"
 #include "nepvragen.h"
 #include "schrijver.h"
 #include "scoretabel.h"
+#include "voortgangtab.h"
 #include "woordenvak.h"
 
 #include <QApplication>
@@ -30,6 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -167,7 +172,77 @@ void vulVerslag(const Opslag &opslag)
           {{QStringLiteral("huis"), G}, {QStringLiteral("muis"), F}, {QStringLiteral("tuin"), L}}, QStringLiteral("8 letters"));
     QVERIFY(s.wachtTotKlaar());
 }
+
+// Three children's typical mistakes, as the game records them (20 s a word):
+// this week (from Monday 2 March), the three weeks before it, and January.
+//   Sara s1 Mon 2 Mar: fijn "fein", trein "trijn", bomen "boomen", hond "hont",
+//     lelijk "lelluk", klein right, reis "rijs"
+//   Sara s2 Tue 3 Mar: vis fallen through, zon "son" (not one right)
+//   Sara s3 Wed 4 Mar: fijn "fein", wijn right, trein "trijn"
+//   Sara s0 Mon 16 Feb: ijs "eis", hond right
+//   Sara sj Mon 12 Jan: lelijk "lelluk", boom right
+//   Bram b1 Tue 3 Mar: hond "hont", wind "wint", bord "bort", fijn right
+//   Bram b0 Tue 24 Feb: land "lant", kat right
+//   Noor n1 Wed 4 Mar: fijn, bomen, hond, all right
+void vulSpelling(const Opslag &opslag)
+{
+    Schrijver s(opslag);
+    const auto reeks = [&s](const QString &speler, const QString &id, const QDateTime &begin,
+                            const QList<std::pair<QString, QString>> &woorden) {
+        QDateTime t = begin;
+        for (const auto &[woord, antwoord] : woorden) {
+            t = t.addSecs(25);
+            const Oordeel oordeel = antwoord == woord ? Oordeel::Goed : antwoord.isEmpty() ? Oordeel::TeLaat : Oordeel::Fout;
+            Oefening o = oefening(speler, woord, oordeel, t, id, begin, 20000, QStringLiteral("Week 10"));
+            o.antwoord = antwoord;
+            s.schrijf(o);
+        }
+    };
+    const auto S = [](const char *t) { return QString::fromUtf8(t); };
+    reeks(S("Sara"), S("s1"), lokaal(2026, 3, 2, 10, 0),
+          {{S("fijn"), S("fein")}, {S("trein"), S("trijn")}, {S("bomen"), S("boomen")}, {S("hond"), S("hont")},
+           {S("lelijk"), S("lelluk")}, {S("klein"), S("klein")}, {S("reis"), S("rijs")}});
+    reeks(S("Sara"), S("s2"), lokaal(2026, 3, 3, 11, 0), {{S("vis"), QString()}, {S("zon"), S("son")}});
+    reeks(S("Sara"), S("s3"), lokaal(2026, 3, 4, 9, 0), {{S("fijn"), S("fein")}, {S("wijn"), S("wijn")}, {S("trein"), S("trijn")}});
+    reeks(S("Sara"), S("s0"), lokaal(2026, 2, 16, 10, 0), {{S("ijs"), S("eis")}, {S("hond"), S("hond")}});
+    reeks(S("Sara"), S("sj"), lokaal(2026, 1, 12, 10, 0), {{S("lelijk"), S("lelluk")}, {S("boom"), S("boom")}});
+    reeks(S("Bram"), S("b1"), lokaal(2026, 3, 3, 8, 0),
+          {{S("hond"), S("hont")}, {S("wind"), S("wint")}, {S("bord"), S("bort")}, {S("fijn"), S("fijn")}});
+    reeks(S("Bram"), S("b0"), lokaal(2026, 2, 24, 8, 0), {{S("land"), S("lant")}, {S("kat"), S("kat")}});
+    reeks(S("Noor"), S("n1"), lokaal(2026, 3, 4, 13, 0), {{S("fijn"), S("fijn")}, {S("bomen"), S("bomen")}, {S("hond"), S("hond")}});
+    QVERIFY(s.wachtTotKlaar());
+}
+
+// A table's rows, each row's cells joined by '|'.
+QStringList rijen(const QTableWidget *t)
+{
+    QStringList uit;
+    for (int r = 0; r < t->rowCount(); ++r) {
+        QStringList cellen;
+        for (int k = 0; k < t->columnCount(); ++k)
+            cellen << (t->item(r, k) ? t->item(r, k)->text() : QString());
+        uit << cellen.join(QLatin1Char('|'));
+    }
+    return uit;
+}
+
+QString tekstVan(const BeheerVenster &v, const char *naam)
+{
+    return v.findChild<QLabel *>(QLatin1String(naam))->text();
+}
+
+// The group table's column for each child, in the children's order.
+QStringList kolom(const BeheerVenster &v, int k)
+{
+    const QAbstractItemModel *m = v.findChild<QTableView *>(QStringLiteral("groepTabel"))->model();
+    QStringList uit;
+    for (int r = 0; r < m->rowCount(); ++r)
+        uit << m->index(r, GroepsModel::Kind).data().toString() + QLatin1Char('|') + m->index(r, k).data().toString();
+    return uit;
+}
 } // namespace
+
+Q_DECLARE_METATYPE(Periode)
 
 class TstBeheerVenster : public QObject {
     Q_OBJECT
@@ -765,10 +840,11 @@ private slots:
         QCOMPARE(d.snelheid[0], 50.0);
         QCOMPARE(d.dagen.size(), 3);
         QCOMPARE(d.dagen[0].second, QStringLiteral("24-2"));
-        auto *gemist = v.findChild<QTableWidget *>(QStringLiteral("gemistTabel"));
-        QCOMPARE(gemist->item(0, 0)->text(), QStringLiteral("fiets"));
-        QCOMPARE(gemist->item(0, 1)->text(), QStringLiteral("3"));
-        QCOMPARE(gemist->rowCount(), 1);
+        // Missed last on Wednesday, after it was right on Monday: still to practise.
+        auto *missers = v.findChild<QTableWidget *>(QStringLiteral("missersTabel"));
+        QCOMPARE(missers->rowCount(), 1);
+        QCOMPARE(missers->item(0, 0)->text(), QStringLiteral("fiets"));
+        QCOMPARE(missers->item(0, 1)->text(), QStringLiteral("fietsx"));
         auto *gespeeld = v.findChild<QTableWidget *>(QStringLiteral("gespeeldTabel"));
         QCOMPARE(gespeeld->rowCount(), 2);
         QCOMPARE(gespeeld->item(0, 0)->text(), QStringLiteral("Week 3"));
@@ -776,7 +852,8 @@ private slots:
 
         kind->setCurrentText(QStringLiteral("Bram"));
         QCOMPARE(v.findChild<GrafiekVeld *>(QStringLiteral("grafiek"))->data().goed.size(), 1);
-        QCOMPARE(gemist->rowCount(), 2);
+        QCOMPARE(missers->rowCount(), 2);
+        QCOMPARE(missers->item(0, 1)->text(), QStringLiteral("(gevallen)"));
 
         tabs->setCurrentIndex(2);
         auto *tabel = v.findChild<QTableView *>(QStringLiteral("groepTabel"));
@@ -971,6 +1048,316 @@ private slots:
         QVERIFY(v.lijstenTab().nieuweLijst());
         QVERIFY(QFileInfo::exists(klas + QStringLiteral("/woordlijsten/Klaslijst.txt")));
         QCOMPARE(boomNamen(v), QStringList{QStringLiteral("Klaslijst|klasmap|0")});
+    }
+
+    // A child who confuses ei and ij, in each period: the line that names it,
+    // the category to practise, the counts, what was typed, and the weeks.
+    void deSpellingVanEenKindPerPeriode_data()
+    {
+        QTest::addColumn<Periode>("periode");
+        QTest::addColumn<QString>("kop");
+        QTest::addColumn<QString>("onder");
+        QTest::addColumn<QString>("meestFout");  // the first category
+        QTest::addColumn<QString>("lijk");       // lelijk's category: January counts only in Alles
+        QTest::addColumn<QString>("verwarring"); // the confusions' first row
+        QTest::addColumn<QStringList>("weken");
+        QTest::newRow("this week")
+            << Periode::DezeWeek << QStringLiteral("Sara verwart ei en ij (trein \u2192 trijn, fijn \u2192 fein, reis \u2192 rijs)")
+            << QStringLiteral("Om te oefenen: ei/ij-woorden (5 van de 7 fout). Deze week geoefend: 4 minuten in 3 reeksen.")
+            << QStringLiteral("ei/ij-woord|2|5") << QStringLiteral("lijk-woord|0|1")
+            << QStringLiteral("ij voor ei|3|trein \u2192 trijn, reis \u2192 rijs") << QStringList{QStringLiteral("2 mrt.|4 min|3")};
+        QTest::newRow("four weeks")
+            << Periode::VierWeken << QStringLiteral("Sara verwart ei en ij (fijn \u2192 fein, trein \u2192 trijn, ijs \u2192 eis)")
+            << QStringLiteral("Om te oefenen: ei/ij-woorden (6 van de 8 fout). De laatste vier weken geoefend: 5 minuten in "
+                              "4 reeksen.")
+            << QStringLiteral("ei/ij-woord|2|6") << QStringLiteral("lijk-woord|0|1")
+            << QStringLiteral("ei voor ij|3|fijn \u2192 fein, ijs \u2192 eis")
+            << QStringList{QStringLiteral("2 mrt.|4 min|3"), QStringLiteral("23 feb.|0 min|0"),
+                           QStringLiteral("16 feb.|< 1 min|1"), QStringLiteral("9 feb.|0 min|0")};
+        QTest::newRow("all")
+            << Periode::Alles << QStringLiteral("Sara verwart ei en ij (fijn \u2192 fein, trein \u2192 trijn, ijs \u2192 eis)")
+            << QStringLiteral("Om te oefenen: ei/ij-woorden (6 van de 8 fout). In totaal geoefend: 5 minuten in 5 reeksen.")
+            << QStringLiteral("ei/ij-woord|2|6") << QStringLiteral("lijk-woord|0|2")
+            << QStringLiteral("ei voor ij|3|fijn \u2192 fein, ijs \u2192 eis")
+            << QStringList{QStringLiteral("2 mrt.|4 min|3"), QStringLiteral("16 feb.|< 1 min|1"),
+                           QStringLiteral("12 jan.|< 1 min|1")};
+    }
+
+    void deSpellingVanEenKindPerPeriode()
+    {
+        QFETCH(Periode, periode);
+        QFETCH(QString, kop);
+        QFETCH(QString, onder);
+        QFETCH(QString, meestFout);
+        QFETCH(QString, lijk);
+        QFETCH(QString, verwarring);
+        QFETCH(QStringList, weken);
+        Plaats p;
+        vulSpelling(p.opslag());
+        NepVragen vragen;
+        BeheerVenster v(p.opslag(), vragen, nu);
+        v.toonKind(QStringLiteral("Sara"));
+        QCOMPARE(v.voortgangTab().periode(), Periode::VierWeken);
+        v.voortgangTab().kiesPeriode(periode);
+        QCOMPARE(v.voortgangTab().spelling().periode, periode);
+        QCOMPARE(tekstVan(v, "spellingKop"), kop);
+        QCOMPARE(tekstVan(v, "spellingOnderKop"), onder);
+        auto *categorieen = v.findChild<QTableWidget *>(QStringLiteral("categorieTabel"));
+        const QStringList c = rijen(categorieen);
+        QCOMPARE(c.value(0), meestFout);
+        QVERIFY2(c.contains(lijk), qPrintable(c.join(QLatin1String("; "))));
+        // Most wrong first all the way down; each with the school's explanation.
+        for (int r = 1; r < categorieen->rowCount(); ++r)
+            QVERIFY(categorieen->item(r - 1, 2)->text().toInt() >= categorieen->item(r, 2)->text().toInt());
+        QCOMPARE(categorieen->item(0, 0)->toolTip(),
+                 QStringLiteral("ei/ij-woord: ") + spelling::uitleg(spelling::Categorie::EiIj));
+        QCOMPARE(rijen(v.findChild<QTableWidget *>(QStringLiteral("verwarringTabel"))).value(0), verwarring);
+        QCOMPARE(rijen(v.findChild<QTableWidget *>(QStringLiteral("tijdTabel"))), weken);
+        // The missed words are those to practise now, whatever the period.
+        QCOMPARE(v.findChild<QTableWidget *>(QStringLiteral("missersTabel"))->rowCount(), 9);
+        // Tuesday's series had no right answer: no speed, not one of 0.
+        const GrafiekData &d = v.findChild<GrafiekVeld *>(QStringLiteral("grafiek"))->data();
+        QCOMPARE(d.snelheid.size(), 5);
+        QVERIFY(!d.snelheid[3]);
+        QVERIFY(d.snelheid[2] && *d.snelheid[2] > 0);
+        QCOMPARE(d.goed[3], 0.0);
+    }
+
+    // A child who played nothing in the period, and one who had all right.
+    void eenKindZonderFouten()
+    {
+        Plaats p;
+        vulSpelling(p.opslag());
+        NepVragen vragen;
+        BeheerVenster v(p.opslag(), vragen, nu);
+        v.toonKind(QStringLiteral("Noor"));
+        QCOMPARE(tekstVan(v, "spellingKop"), QStringLiteral("Noor had de laatste vier weken alles goed."));
+        QCOMPARE(rijen(v.findChild<QTableWidget *>(QStringLiteral("verwarringTabel"))), QStringList());
+        QVERIFY(!v.findChild<QPushButton *>(QStringLiteral("wisAllesKnop"))->isEnabled());
+        v.toonKind(QStringLiteral("Bram"));
+        QCOMPARE(tekstVan(v, "spellingKop"),
+                 QStringLiteral("Bram schrijft t voor d aan het eind (bord \u2192 bort, wind \u2192 wint, hond \u2192 hont)"));
+        // Another day: the week of 16 March has nothing of anyone's.
+        BeheerVenster later(p.opslag(), vragen, [] { return lokaal(2026, 3, 18, 9, 0); });
+        later.toonKind(QStringLiteral("Noor"));
+        later.voortgangTab().kiesPeriode(Periode::DezeWeek);
+        QCOMPARE(tekstVan(later, "spellingKop"), QStringLiteral("Noor heeft deze week nog niet gespeeld."));
+        QCOMPARE(tekstVan(later, "spellingOnderKop"), QString());
+        QCOMPARE(rijen(later.findChild<QTableWidget *>(QStringLiteral("tijdTabel"))),
+                 QStringList{QStringLiteral("16 mrt.|0 min|0")});
+    }
+
+    void missersGezienEnGewist()
+    {
+        Plaats p;
+        vulSpelling(p.opslag());
+        // Open in its own tab, where Delete removes a list.
+        QVERIFY(schrijf(p.eigenLijst(QStringLiteral("Week 10")), "fijn\ntrein\n"));
+        NepVragen vragen;
+        BeheerVenster v(p.opslag(), vragen, nu);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowActive(&v));
+        v.toonKind(QStringLiteral("Sara"));
+        auto *missers = v.findChild<QTableWidget *>(QStringLiteral("missersTabel"));
+        auto *wisWoord = v.findChild<QPushButton *>(QStringLiteral("wisWoordKnop"));
+        auto *wisAlles = v.findChild<QPushButton *>(QStringLiteral("wisAllesKnop"));
+        // The most recently missed first, each with what was typed at its last miss.
+        QCOMPARE(rijen(missers),
+                 (QStringList{QStringLiteral("trein|trijn"), QStringLiteral("fijn|fein"), QStringLiteral("zon|son"),
+                              QStringLiteral("vis|(gevallen)"), QStringLiteral("reis|rijs"), QStringLiteral("lelijk|lelluk"),
+                              QStringLiteral("hond|hont"), QStringLiteral("bomen|boomen"), QStringLiteral("ijs|eis")}));
+        QVERIFY(!wisWoord->isEnabled());
+        QVERIFY(wisAlles->isEnabled());
+
+        // One word: asked first, and Nee leaves everything as it was.
+        missers->selectRow(1);
+        QVERIFY(wisWoord->isEnabled());
+        vragen.jaNeeAntwoorden << false;
+        wisWoord->click();
+        QCOMPARE(vragen.vragen.size(), 1);
+        QVERIFY2(vragen.vragen[0].startsWith(QStringLiteral("'fijn' van de lijst 'mijn missers' van 'Sara' halen?\n\nEr "
+                                                            "wordt geen oefening verwijderd")),
+                 qPrintable(vragen.vragen[0]));
+        const QString notities = p.eigen() + QStringLiteral("/gewist");
+        QVERIFY(QDir(notities).isEmpty());
+        QCOMPARE(missers->rowCount(), 9);
+        // Ja (Delete in the list asks the same): off the list here and in the
+        // game, the exercises kept.
+        missers->selectRow(1);
+        missers->setFocus();
+        vragen.jaNeeAntwoorden << true;
+        QTest::keyClick(missers, Qt::Key_Delete);
+        QCOMPARE(vragen.vragen.size(), 2);
+        QCOMPARE(vragen.vragen[1], vragen.vragen[0]);
+        QVERIFY(QFileInfo::exists(p.eigenLijst(QStringLiteral("Week 10"))));
+        QCOMPARE(QDir(notities).entryList(QDir::Files).size(), 1);
+        QCOMPARE(missers->rowCount(), 8);
+        QVERIFY(!rijen(missers).contains(QStringLiteral("fijn|fein")));
+        QCOMPARE(Lezer(p.opslag()).nogTeOefenen(QStringLiteral("Sara")).size(), 8);
+        QVERIFY(!Lezer(p.opslag()).nogTeOefenen(QStringLiteral("Sara")).contains(QStringLiteral("fijn")));
+        QCOMPARE(tekstVan(v, "spellingKop"), QStringLiteral("Sara verwart ei en ij (fijn \u2192 fein, trein \u2192 trijn, ijs \u2192 eis)"));
+        QCOMPARE(v.statusBar()->currentMessage(), QStringLiteral("'fijn' is van de missers van 'Sara' gehaald"));
+
+        // All of them.
+        vragen.jaNeeAntwoorden << true;
+        wisAlles->click();
+        QVERIFY(vragen.vragen.last().startsWith(QStringLiteral("Alle 8 woorden van de lijst 'mijn missers' van 'Sara' halen?")));
+        QCOMPARE(missers->rowCount(), 0);
+        QVERIFY(!wisAlles->isEnabled() && !wisWoord->isEnabled());
+        QVERIFY(Lezer(p.opslag()).nogTeOefenen(QStringLiteral("Sara")).isEmpty());
+        QCOMPARE(Lezer(p.opslag()).nogTeOefenen(QStringLiteral("Bram")).size(), 4);
+        QCOMPARE(Lezer(p.opslag()).oefeningen(QStringLiteral("Sara")).size(), 16);
+        QCOMPARE(v.statusBar()->currentMessage(), QStringLiteral("De missers van 'Sara' zijn gewist"));
+        QVERIFY(vragen.meldingen.isEmpty());
+    }
+
+    void missersDieNietGewistKunnenWorden()
+    {
+        Plaats p;
+        vulSpelling(p.opslag());
+        // Where the note goes, a file: nothing can be written there.
+        QVERIFY(schrijf(p.eigen() + QStringLiteral("/gewist"), "geen map"));
+        NepVragen vragen;
+        BeheerVenster v(p.opslag(), vragen, nu);
+        v.toonKind(QStringLiteral("Bram"));
+        auto *missers = v.findChild<QTableWidget *>(QStringLiteral("missersTabel"));
+        QCOMPARE(missers->rowCount(), 4);
+        missers->selectRow(0);
+        vragen.jaNeeAntwoorden << true;
+        v.findChild<QPushButton *>(QStringLiteral("wisWoordKnop"))->click();
+        QCOMPARE(vragen.meldingen.size(), 1);
+        QVERIFY(vragen.meldingen[0].fout);
+        QVERIFY2(vragen.meldingen[0].tekst.startsWith(QStringLiteral("'bord' is niet gewist: "))
+                     && vragen.meldingen[0].tekst.endsWith(QStringLiteral(". Probeer het later opnieuw.")),
+                 qPrintable(vragen.meldingen[0].tekst));
+        QCOMPARE(missers->rowCount(), 4);
+        QCOMPARE(Lezer(p.opslag()).nogTeOefenen(QStringLiteral("Bram")).size(), 4);
+        QCOMPARE(lees(p.eigen() + QStringLiteral("/gewist")), QByteArray("geen map"));
+    }
+
+    // The class's spelling is read on the thread for long reads: the tab says
+    // so, shows the rest at once, and fills in what it read.
+    void deSpellingVanDeKlas()
+    {
+        Plaats p;
+        vulSpelling(p.opslag());
+        NepVragen vragen;
+        BeheerVenster v(p.opslag(), vragen, nu);
+        auto *tabs = v.findChild<QTabWidget *>(QStringLiteral("tabs"));
+        GroepTab &groep = v.groepTab();
+        QSignalSpy gelezen(&groep, &GroepTab::spellingGelezen);
+        tabs->setCurrentIndex(2);
+        QVERIFY(groep.leestNog());
+        QCOMPARE(tekstVan(v, "klasKop"), QStringLiteral("bezig met lezen\u2026"));
+        QCOMPARE(kolom(v, GroepsModel::TeOefenen),
+                 (QStringList{QStringLiteral("Bram|\u2026"), QStringLiteral("Noor|\u2026"), QStringLiteral("Sara|\u2026")}));
+        // The time practised this week and the week before, there at once.
+        QCOMPARE(kolom(v, GroepsModel::Tijd),
+                 (QStringList{QStringLiteral("Bram|1 min (< 1 min)"), QStringLiteral("Noor|1 min (0 min)"),
+                              QStringLiteral("Sara|4 min (0 min)")}));
+        QVERIFY(gelezen.wait(20000));
+        QVERIFY(!groep.leestNog());
+        QCOMPARE(tekstVan(v, "klasKop"),
+                 QStringLiteral("De laatste vier weken ging in de klas het vaakst mis: ei/ij-woorden (6 keer fout), "
+                                "langermaakwoorden (5 keer fout) en klankgroepwoorden met lange klank (2 keer fout)."));
+        QCOMPARE(rijen(v.findChild<QTableWidget *>(QStringLiteral("klasCategorieTabel"))).value(0),
+                 QStringLiteral("ei/ij-woord|4|6"));
+        QCOMPARE(kolom(v, GroepsModel::TeOefenen),
+                 (QStringList{QStringLiteral("Bram|langermaakwoorden"), QStringLiteral("Noor|\u2013"),
+                              QStringLiteral("Sara|ei/ij-woorden")}));
+
+        // Another period asked for while one is read: only the last one shows.
+        gelezen.clear();
+        groep.kiesPeriode(Periode::DezeWeek);
+        groep.kiesPeriode(Periode::Alles);
+        QVERIFY(groep.leestNog());
+        QVERIFY(gelezen.wait(20000));
+        QCOMPARE(gelezen.size(), 1);
+        QCOMPARE(groep.klasSpelling().periode, Periode::Alles);
+        QVERIFY2(tekstVan(v, "klasKop").startsWith(QStringLiteral("Tot nu toe ging in de klas het vaakst mis: ei/ij-woorden "
+                                                                  "(6 keer fout), langermaakwoorden (5 keer fout)")),
+                 qPrintable(tekstVan(v, "klasKop")));
+    }
+
+    // A class folder with a file that is no database: the class's spelling is
+    // read from the others, and says which file it left out.
+    void deKlasMetEenKapotBestand()
+    {
+        QTemporaryDir map;
+        const QString klas = map.filePath(QStringLiteral("klas"));
+        QVERIFY(QDir().mkpath(klas));
+        const Opslag opslag(Opslag::Bron{map.filePath(QStringLiteral("eigen")), {}, klas, QStringLiteral("pc1")});
+        vulSpelling(opslag);
+        const QString kapot = klas + QStringLiteral("/verslagen/pc2.sqlite");
+        QVERIFY(schrijf(kapot, QByteArray(4096, 'x')));
+        NepVragen vragen;
+        BeheerVenster v(opslag, vragen, nu);
+        GroepTab &groep = v.groepTab();
+        QSignalSpy gelezen(&groep, &GroepTab::spellingGelezen);
+        v.findChild<QTabWidget *>(QStringLiteral("tabs"))->setCurrentIndex(2);
+        QVERIFY(gelezen.wait(20000));
+        QCOMPARE(groep.klasSpelling().nietGelezen.size(), 1);
+        QCOMPARE(groep.klasSpelling().nietGelezen[0].bestand, kapot);
+        QVERIFY(tekstVan(v, "klasKop").startsWith(QStringLiteral("De laatste vier weken ging in de klas het vaakst mis: "
+                                                                 "ei/ij-woorden (6 keer fout)")));
+    }
+
+    // The records change while the class's spelling is read (a child removed):
+    // what was being read is never shown, and the tab reads again.
+    void eenLeesVanVoorEenVerwijderingTeltNiet()
+    {
+        Plaats p;
+        vulSpelling(p.opslag());
+        NepVragen vragen;
+        BeheerVenster v(p.opslag(), vragen, nu);
+        GroepTab &groep = v.groepTab();
+        QSignalSpy gelezen(&groep, &GroepTab::spellingGelezen);
+        v.findChild<QTabWidget *>(QStringLiteral("tabs"))->setCurrentIndex(2);
+        QVERIFY(groep.leestNog());
+        vragen.keuzes << QStringLiteral("Bram");
+        vragen.jaNeeAntwoorden << true;
+        QVERIFY(v.verwijderKind());
+        QVERIFY(groep.leestNog());
+        QVERIFY(gelezen.wait(20000));
+        QCOMPARE(gelezen.size(), 1);
+        QCOMPARE(groep.klasSpelling().cijfers.teOefenen.size(), 2);
+        QCOMPARE(kolom(v, GroepsModel::TeOefenen),
+                 (QStringList{QStringLiteral("Noor|\u2013"), QStringLiteral("Sara|ei/ij-woorden")}));
+        QVERIFY(!tekstVan(v, "klasKop").contains(QStringLiteral("langermaakwoorden (5")));
+    }
+
+    // A series without a right answer between two fast ones: the speed's line
+    // goes from one to the other, and nothing of it drops to the bottom.
+    void eenReeksZonderGoedZakNietNaarNul()
+    {
+        const auto reeks = [](int uur, double goed, std::optional<double> snelheid) {
+            ReeksCijfers r;
+            r.begin = lokaal(2026, 3, 2, uur, 0);
+            r.aandeelGoed = goed;
+            r.lettersPerMinuut = snelheid.value_or(0);
+            r.snelheid = snelheid;
+            return r;
+        };
+        GrafiekVeld veld;
+        veld.resize(600, 300);
+        veld.zetData(maakGrafiek({reeks(9, 1.0, 40.0), reeks(10, 0.0, std::nullopt), reeks(11, 1.0, 40.0)}));
+        const QImage beeld = veld.grab().toImage();
+        // The speed's colour (its line and dots, not the darker labels of its axis).
+        const auto oranje = [&beeld](int x, int y) {
+            const QColor c = beeld.pixelColor(x, y);
+            return c.red() > 190 && c.green() > 70 && c.green() < 130 && c.blue() < 60;
+        };
+        int boven = 0;
+        int onder = 0;
+        for (int x = beeld.width() / 4; x < beeld.width() * 3 / 4; ++x) {
+            // Below the legend, down to the upper part of the plot.
+            for (int y = beeld.height() / 10; y < beeld.height() * 2 / 5; ++y)
+                boven += oranje(x, y);
+            for (int y = beeld.height() / 2; y < beeld.height() * 9 / 10; ++y)
+                onder += oranje(x, y);
+        }
+        QVERIFY2(boven > 100, qPrintable(QString::number(boven)));
+        QCOMPARE(onder, 0);
     }
 };
 

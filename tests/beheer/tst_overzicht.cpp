@@ -342,7 +342,7 @@ private slots:
         if (!grafiekZegt.isEmpty())
             QVERIFY(tekstVan(o, Onderdeel::Grafiek).contains(grafiekZegt));
         // Noor's speed is 0 only for want of a right answer: the paper leaves it out.
-        QCOMPARE(o.grafiek.heeftSnelheid.contains(false), kind == QStringLiteral("Noor"));
+        QCOMPARE(o.grafiek.snelheid.contains(std::nullopt), kind == QStringLiteral("Noor"));
         QVERIFY2(tekstVan(o, Onderdeel::Verwarringen).contains(verwarringen), qPrintable(tekstVan(o, Onderdeel::Verwarringen)));
         QVERIFY2(tekstVan(o, Onderdeel::TeOefenen).contains(teOefenen), qPrintable(tekstVan(o, Onderdeel::TeOefenen)));
         QCOMPARE(rijenVan(o, Onderdeel::Tijd).last(), (QStringList{QStringLiteral("Samen"), reeksen, QStringLiteral("1 min")}));
