@@ -27,7 +27,8 @@
 class Opslag;
 
 struct Wissing {
-    // SHA-256 of the name's UTF-8, in hex (verslag::vingerafdruk).
+    // SHA-256 of the name as cut, in hex (verslag::vingerafdruk): the window
+    // clears by the name it shows, the game asks by the whole name typed.
     QByteArray vingerafdruk;
     // The word cleared; empty for every word.
     QString woord;

@@ -105,39 +105,6 @@ NietGelezen::Soort soortVan(const QSqlError &fout)
 } // namespace
 
 namespace verslag {
-std::pair<QString, QVariantList> spelerIs(const QString &speler, const QString &kolom)
-{
-    if (speler.size() < kLangsteNaam)
-        return {QStringLiteral(" AND %1 = ?").arg(kolom), {tekstWaarde(speler)}};
-    return {QStringLiteral(" AND substr(%1, 1, %2) = ?").arg(kolom).arg(kLangsteNaam),
-            {tekstWaarde(speler.left(kLangsteNaam))}};
-}
-
-std::pair<QString, QVariantList> spelerIn(const QStringList &namen, const QString &kolom)
-{
-    if (namen.isEmpty())
-        return {QStringLiteral(" AND 0"), {}};
-    if (namen.size() == 1)
-        return spelerIs(namen.front(), kolom);
-    // Names shorter than the cut through the index; longer ones by their cut.
-    QStringList kort;
-    QStringList delen;
-    QVariantList waarden;
-    for (const QString &naam : namen)
-        if (naam.size() < kLangsteNaam) {
-            kort << QStringLiteral("?");
-            waarden << tekstWaarde(naam);
-        }
-    if (!kort.isEmpty())
-        delen << QStringLiteral("%1 IN (%2)").arg(kolom, kort.join(QStringLiteral(", ")));
-    for (const QString &naam : namen)
-        if (naam.size() >= kLangsteNaam) {
-            delen << QStringLiteral("substr(%1, 1, %2) = ?").arg(kolom).arg(kLangsteNaam);
-            waarden << tekstWaarde(naam.left(kLangsteNaam));
-        }
-    return {QStringLiteral(" AND (") + delen.join(QStringLiteral(" OR ")) + QLatin1Char(')'), waarden};
-}
-
 QDate maandagVan(QDate dag)
 {
     return dag.addDays(1 - dag.dayOfWeek());
@@ -271,9 +238,11 @@ Lezer::Lezer(const QStringList &bestanden, QList<Verwijdering> verwijderingen, L
         for (const auto &w : weg) {
             if (toegepast.contains(w.notitie))
                 continue;
-            b->filter += QStringLiteral(" AND NOT (speler = ? AND tijd <= ?)");
-            b->reeksFilter += QStringLiteral(" AND NOT (speler = ? AND begin <= ?)");
-            b->filterWaarden << verslag::tekstWaarde(w.speler) << verslag::tijdTekst(w.tot);
+            // The name as cut: a note removes every name that cuts to it.
+            const auto [wie, naam] = verslag::spelerIs(w.speler);
+            b->filter += QStringLiteral(" AND NOT (tijd <= ?") + wie + QLatin1Char(')');
+            b->reeksFilter += QStringLiteral(" AND NOT (begin <= ?") + wie + QLatin1Char(')');
+            b->filterWaarden << verslag::tijdTekst(w.tot) << naam;
         }
         m_bestanden.push_back(std::move(b));
     }

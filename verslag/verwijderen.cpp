@@ -42,7 +42,8 @@ std::optional<Verwijdering> leesNotitie(const QByteArray &inhoud)
 
 QByteArray vingerafdruk(const QString &speler)
 {
-    return QCryptographicHash::hash(speler.toUtf8(), QCryptographicHash::Sha256).toHex();
+    // Of the name as readers show it: the window removes and clears by that.
+    return QCryptographicHash::hash(speler.left(kLangsteNaam).toUtf8(), QCryptographicHash::Sha256).toHex();
 }
 
 QList<Verwijdering> leesVerwijderingen(const QString &map)
@@ -156,8 +157,9 @@ int verwijderInDatabase(Verbinding &v, const QString &speler, const QDateTime &t
             return mislukt();
     }
     QSqlQuery q;
-    if (!v.voerUit(QStringLiteral("DELETE FROM oefening WHERE speler = ? AND tijd <= ? AND id <= ?"),
-                   {tekstWaarde(speler), tijdTekst(tot), totId}, &q))
+    const auto [wie, naam] = spelerIs(speler);
+    if (!v.voerUit(QStringLiteral("DELETE FROM oefening WHERE tijd <= ? AND id <= ?") + wie,
+                   QVariantList{tijdTekst(tot), totId} + naam, &q))
         return mislukt();
     const int aantal = q.numRowsAffected();
     q = QSqlQuery();

@@ -5,6 +5,7 @@
 // at once, and each computer's game deletes them from its own file when it next
 // opens it; what the child played after the removal stays.
 
+#include "database.h"
 #include "hernoemd.h"
 #include "hernoemen.h"
 #include "klasbestand.h"
@@ -61,6 +62,7 @@ private slots:
     void notitieVooruitWistLaterWerkNooit();
     void eenSamengevoegdKindHelemaalWeg();
     void hernoemdInDeTopTien();
+    void eenAfgekapteNaamHelemaalWeg();
 };
 
 void tst_Verwijderen::opDezeComputerWeg()
@@ -347,6 +349,50 @@ void tst_Verwijderen::hernoemdInDeTopTien()
     QVERIFY(scores::schrijfScoresBestand(scores, later));
     QVERIFY(start());
     QCOMPARE(namen(scores).first(), QStringLiteral("Sarra"));
+}
+
+void tst_Verwijderen::eenAfgekapteNaamHelemaalWeg()
+{
+    // A name past the readers' cut is shown cut; the window removes the child
+    // by the name it shows, and that takes every name recorded that cuts to it,
+    // here at once and on the other computer by the note.
+    const QString lang = QStringLiteral("Anna-Sophie Catharina van den Berg-Jansen");
+    const QString getoond = lang.left(verslag::kLangsteNaam);
+    const QString zo = getoond + QStringLiteral(" Jr");
+    QTemporaryDir map;
+    const QString klas = map.filePath(QStringLiteral("klas"));
+    QVERIFY(QDir().mkpath(klas));
+    const Opslag pcA({map.filePath(QStringLiteral("eigen-a")), {}, klas, QStringLiteral("pc-a")});
+    const Opslag pcB({map.filePath(QStringLiteral("eigen-b")), {}, klas, QStringLiteral("pc-b")});
+    const QDateTime vroeger = QDateTime::currentDateTime().addSecs(-7200);
+    {
+        Schrijver a(pcA);
+        Schrijver b(pcB);
+        speel(a, lang, vroeger, 4);
+        speel(a, kBram, vroeger, 2);
+        speel(b, lang, vroeger.addSecs(60), 3);
+        speel(b, getoond, vroeger.addSecs(120), 3);
+        speel(b, zo, vroeger.addSecs(180), 3);
+        speel(b, kBram, vroeger.addSecs(240), 2);
+        QVERIFY(a.wachtTotKlaar() && b.wachtTotKlaar());
+    }
+    QCOMPARE(Lezer(pcA).spelers(), (QStringList{getoond, kBram}));
+
+    QString reden;
+    QVERIFY2(verslag::verwijderSpeler(pcA, getoond, QDateTime::currentDateTime(), &reden), qPrintable(reden));
+    QVERIFY(!bevatNaam(pcA.verslagBestand(), getoond));
+    QCOMPARE(Lezer(pcA).spelers(), QStringList{kBram});
+    QCOMPARE(Lezer(pcB).oefeningen().size(), 4);
+    QCOMPARE(Lezer(pcB).oefeningen(getoond).size(), 0);
+    // pc-b's game cleans its own file as it opens it.
+    {
+        Schrijver b(pcB);
+        speel(b, kBram, QDateTime::currentDateTime(), 1);
+        QVERIFY(b.wachtTotKlaar());
+    }
+    QVERIFY(!bevatNaam(pcB.verslagBestand(), getoond));
+    const hulp::Kijk k(pcB.verslagBestand(), true);
+    QCOMPARE(k.waarde(QStringLiteral("SELECT count(*) FROM oefening")), QStringLiteral("3"));
 }
 
 QTEST_GUILESS_MAIN(tst_Verwijderen)
