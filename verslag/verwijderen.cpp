@@ -120,7 +120,8 @@ bool verwijderdeSpelers(Verbinding &v, const QString &tabel, const QList<Verwijd
     if (notities.isEmpty())
         return true;
     QSqlQuery q;
-    if (!v.voerUit(QStringLiteral("SELECT DISTINCT speler FROM ") + tabel, {}, &q))
+    // Cut as every read of a name is: another computer's file may hold one of megabytes.
+    if (!v.voerUit(QStringLiteral("SELECT DISTINCT substr(speler, 1, %1) FROM ").arg(kLangsteNaam) + tabel, {}, &q))
         return false;
     while (q.next()) {
         const QString speler = q.value(0).toString();

@@ -63,6 +63,7 @@ private slots:
     void eenSamengevoegdKindHelemaalWeg();
     void hernoemdInDeTopTien();
     void eenAfgekapteNaamHelemaalWeg();
+    void eenNaamVanMegabytesWordtNietGeladen();
 };
 
 void tst_Verwijderen::opDezeComputerWeg()
@@ -393,6 +394,45 @@ void tst_Verwijderen::eenAfgekapteNaamHelemaalWeg()
     QVERIFY(!bevatNaam(pcB.verslagBestand(), getoond));
     const hulp::Kijk k(pcB.verslagBestand(), true);
     QCOMPARE(k.waarde(QStringLiteral("SELECT count(*) FROM oefening")), QStringLiteral("3"));
+}
+
+void tst_Verwijderen::eenNaamVanMegabytesWordtNietGeladen()
+{
+    // Another computer's file holds a name of 10 MB, and a note removes it (by
+    // the name shown, cut): the players the notes remove are read cut, as every
+    // other read of a name is.
+    QTemporaryDir map;
+    const Opslag opslag({map.filePath(QStringLiteral("eigen")), {}, {}, QStringLiteral("pc-b")});
+    {
+        Schrijver s(opslag);
+        speel(s, QStringLiteral("Lang"), QDateTime::currentDateTime().addSecs(-3600), 2);
+        speel(s, kBram, QDateTime::currentDateTime().addSecs(-3600), 2);
+        QVERIFY(s.wachtTotKlaar());
+    }
+    {
+        const hulp::Kijk k(opslag.verslagBestand());
+        QSqlQuery q(k.db());
+        for (const char *sql : {"INSERT INTO oefening (tijd, speler, lijst, woord, antwoord, oordeel, duur_ms, toetsen,"
+                                " snel, reeks, reeks_begin, computer) SELECT tijd, printf('%.*c', 10000000, 'x'), lijst,"
+                                " woord, antwoord, oordeel, duur_ms, toetsen, snel, reeks || '-x', reeks_begin, computer"
+                                " FROM oefening WHERE speler = 'Lang'",
+                                "DELETE FROM oefening WHERE speler = 'Lang'"})
+            QVERIFY2(q.exec(QLatin1String(sql)), qPrintable(q.lastError().text()));
+    }
+    const QString getoond(verslag::kLangsteNaam, QLatin1Char('x'));
+    const QString notities = map.filePath(QStringLiteral("verwijderd"));
+    QString reden;
+    QVERIFY(verslag::schrijfVerwijdering(notities, getoond, QDateTime::currentDateTime(), &reden));
+    const QList<Verwijdering> gelezen = verslag::leesVerwijderingen(notities);
+
+    verslag::Verbinding v(opslag.verslagBestand(), verslag::Verbinding::Soort::Lezen, 1000);
+    QVERIFY(v.open());
+    verslag::Verwijderd weg;
+    QVERIFY(verslag::verwijderdeSpelers(v, QStringLiteral("oefening"), gelezen, weg));
+    QCOMPARE(weg.size(), 1);
+    QCOMPARE(weg.front().speler, getoond);
+    const Lezer lezer(QStringList{opslag.verslagBestand()}, gelezen);
+    QCOMPARE(lezer.spelers(), QStringList{kBram});
 }
 
 QTEST_GUILESS_MAIN(tst_Verwijderen)
