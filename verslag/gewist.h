@@ -17,6 +17,8 @@
 // misses later). No link is followed, nothing but a regular file of at most
 // 4 KB is read, and at most kMeesteWissingen notes a folder.
 
+#include "verwijderen.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
@@ -39,7 +41,7 @@ struct Wissing {
 
 namespace verslag {
 
-inline constexpr int kMeesteWissingen = 10000;
+inline constexpr int kMeesteWissingen = kMeesteNotities;
 
 // What is cleared for one child: misses at or before `alle` of any word, and
 // at or before woorden[w] of the word w.

@@ -56,6 +56,23 @@ class Verbinding;
 // The name's fingerprint: of its first kLangsteNaam characters.
 QByteArray vingerafdruk(const QString &speler);
 
+// A class folder's notes of one kind (removals here, cleared missed words in
+// gewist.h), as files: every entry *.txt of `map` looked at without following
+// it, at most kMeesteNotities of them (in name order: a folder of a million
+// notes costs no game start more than that), each a regular file of at most
+// kGrootsteNotitie bytes. What is not is skipped with a warning that names
+// `wat`; a missing folder holds none, one that is a link is not read.
+inline constexpr int kMeesteNotities = 10000;
+inline constexpr qint64 kGrootsteNotitie = 4096;
+struct NotitieBestand {
+    QString naam;
+    QByteArray bytes;
+    QDateTime gewijzigd;
+};
+QList<NotitieBestand> leesNotitieBestanden(const QString &map, const QString &wat);
+// A note's moment, no later than its file's time and the reader's clock.
+QDateTime notitieTot(const QDateTime &tot, const NotitieBestand &bestand, const QDateTime &nu);
+
 // The notes in `map`; a missing folder holds none. A note that cannot be read
 // or makes no sense is skipped with a warning; one that is a link or no regular
 // file is never opened.

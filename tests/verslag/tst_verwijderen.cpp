@@ -64,6 +64,7 @@ private slots:
     void hernoemdInDeTopTien();
     void eenAfgekapteNaamHelemaalWeg();
     void eenNaamVanMegabytesWordtNietGeladen();
+    void eenMapVolNotities();
 };
 
 void tst_Verwijderen::opDezeComputerWeg()
@@ -433,6 +434,22 @@ void tst_Verwijderen::eenNaamVanMegabytesWordtNietGeladen()
     QCOMPARE(weg.front().speler, getoond);
     const Lezer lezer(QStringList{opslag.verslagBestand()}, gelezen);
     QCOMPARE(lezer.spelers(), QStringList{kBram});
+}
+
+void tst_Verwijderen::eenMapVolNotities()
+{
+    // Anyone may fill the class folder's notes: every game start and every
+    // reader reads no more of them than a class makes in its years.
+    QTemporaryDir map;
+    const QByteArray notitie = "tuimel verwijdering 1\nspeler-sha256 " + verslag::vingerafdruk(kAnna)
+                               + "\ntot 2024-03-04T12:00:00.000Z\n";
+    for (int i = 0; i <= verslag::kMeesteNotities; ++i) {
+        QFile f(map.filePath(QStringLiteral("%1.txt").arg(i, 6, 10, QLatin1Char('0'))));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(notitie) == notitie.size());
+    }
+    Logvanger log("tuimel.verslag");
+    QCOMPARE(verslag::leesVerwijderingen(map.path()).size(), verslag::kMeesteNotities);
+    QCOMPARE(log.waarschuwingen.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_Verwijderen)
