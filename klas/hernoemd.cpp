@@ -3,6 +3,7 @@
 
 #include "klaslog.h"
 #include "namen.h"
+#include "tekst.h"
 
 #include <QDir>
 
@@ -121,7 +122,7 @@ NaamKaart::NaamKaart(QList<Hernoeming> hernoemingen)
         // Names count as cut, as the records and the top ten show them: the
         // window renames a long name by its cut, and the child who types the
         // whole name again is that child.
-        const QString van = h.van.left(MaxNaam);
+        const QString van = tekst::eersteTekens(h.van, MaxNaam);
         // Whoever is called `van` now: names renamed into it earlier, and the
         // name itself unless it was renamed away.
         for (auto it = m_kaart.begin(); it != m_kaart.end(); ++it) {
@@ -136,13 +137,13 @@ NaamKaart::NaamKaart(QList<Hernoeming> hernoemingen)
 
 QString NaamKaart::naam(const QString &opgeslagen) const
 {
-    return m_kaart.value(opgeslagen.left(MaxNaam), opgeslagen);
+    return m_kaart.value(tekst::eersteTekens(opgeslagen, MaxNaam), opgeslagen);
 }
 
 QStringList NaamKaart::opgeslagenNamen(const QString &naam) const
 {
     QStringList uit;
-    if (!m_kaart.contains(naam.left(MaxNaam)))
+    if (!m_kaart.contains(tekst::eersteTekens(naam, MaxNaam)))
         uit << naam;
     QStringList anderen;
     for (auto it = m_kaart.cbegin(); it != m_kaart.cend(); ++it) {

@@ -245,7 +245,7 @@ bool hernoem(const QString &pad, const std::function<QString(const QString &naam
         for (ScoreRij &rij : tabel) {
             if (rij.Naam.isEmpty())
                 continue;
-            const QString naam = nieuw(rij.Naam).left(MaxNaam);
+            const QString naam = tekst::eersteTekens(nieuw(rij.Naam), MaxNaam);
             anders = anders || naam != rij.Naam;
             rij.Naam = naam;
         }
@@ -276,7 +276,7 @@ void voegScoreIn(ScoreTabel &tabel, const QString &naam, double score, double ni
         ++r;
     for (std::size_t k = tabel.size() - 1; k > r; --k)
         tabel[k] = tabel[k - 1];
-    tabel[r] = ScoreRij{naam.left(MaxNaam), score, niveau};
+    tabel[r] = ScoreRij{tekst::eersteTekens(naam, MaxNaam), score, niveau};
 }
 
 double numeriekeWaarde(const QString &tekst)

@@ -2,6 +2,7 @@
 #include "database.h"
 
 #include "namen.h"
+#include "tekst.h"
 #include "vfs.h"
 
 #include <QAtomicInteger>
@@ -45,10 +46,10 @@ QVariant tekstWaarde(const QString &tekst)
 
 std::pair<QString, QVariantList> spelerIs(const QString &speler, const QString &kolom)
 {
-    if (speler.size() < kLangsteNaam)
+    if (!tekst::heeftTekens(speler, kLangsteNaam))
         return {QStringLiteral(" AND %1 = ?").arg(kolom), {tekstWaarde(speler)}};
     return {QStringLiteral(" AND substr(%1, 1, %2) = ?").arg(kolom).arg(kLangsteNaam),
-            {tekstWaarde(speler.left(kLangsteNaam))}};
+            {tekstWaarde(tekst::eersteTekens(speler, kLangsteNaam))}};
 }
 
 std::pair<QString, QVariantList> spelerIn(const QStringList &namen, const QString &kolom)
@@ -62,16 +63,16 @@ std::pair<QString, QVariantList> spelerIn(const QStringList &namen, const QStrin
     QStringList delen;
     QVariantList waarden;
     for (const QString &naam : namen)
-        if (naam.size() < kLangsteNaam) {
+        if (!tekst::heeftTekens(naam, kLangsteNaam)) {
             kort << QStringLiteral("?");
             waarden << tekstWaarde(naam);
         }
     if (!kort.isEmpty())
         delen << QStringLiteral("%1 IN (%2)").arg(kolom, kort.join(QStringLiteral(", ")));
     for (const QString &naam : namen)
-        if (naam.size() >= kLangsteNaam) {
+        if (tekst::heeftTekens(naam, kLangsteNaam)) {
             delen << QStringLiteral("substr(%1, 1, %2) = ?").arg(kolom).arg(kLangsteNaam);
-            waarden << tekstWaarde(naam.left(kLangsteNaam));
+            waarden << tekstWaarde(tekst::eersteTekens(naam, kLangsteNaam));
         }
     return {QStringLiteral(" AND (") + delen.join(QStringLiteral(" OR ")) + QLatin1Char(')'), waarden};
 }

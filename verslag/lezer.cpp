@@ -7,6 +7,7 @@
 #include "klasbestand.h"
 #include "logboek.h"
 #include "opslag.h"
+#include "tekst.h"
 #include "veiligbestand.h"
 
 #include <sqlite3.h>
@@ -267,7 +268,7 @@ void Lezer::zetGewist(QList<Wissing> gewist)
 
 QString Lezer::naamNu(const QString &opgeslagen) const
 {
-    const QString naam = opgeslagen.left(verslag::kLangsteNaam);
+    const QString naam = tekst::eersteTekens(opgeslagen, verslag::kLangsteNaam);
     return m_namen ? m_namen->naam(naam) : naam;
 }
 

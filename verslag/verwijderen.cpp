@@ -6,6 +6,7 @@
 #include "klasbestand.h"
 #include "logboek.h"
 #include "opslag.h"
+#include "tekst.h"
 #include "bewaren.h"
 #include "veiligbestand.h"
 
@@ -43,7 +44,7 @@ std::optional<Verwijdering> leesNotitie(const QByteArray &inhoud)
 QByteArray vingerafdruk(const QString &speler)
 {
     // Of the name as readers show it: the window removes and clears by that.
-    return QCryptographicHash::hash(speler.left(kLangsteNaam).toUtf8(), QCryptographicHash::Sha256).toHex();
+    return QCryptographicHash::hash(tekst::eersteTekens(speler, kLangsteNaam).toUtf8(), QCryptographicHash::Sha256).toHex();
 }
 
 QList<NotitieBestand> leesNotitieBestanden(const QString &map, const QString &wat)

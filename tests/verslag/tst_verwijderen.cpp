@@ -62,6 +62,7 @@ private slots:
     void notitieVooruitWistLaterWerkNooit();
     void eenSamengevoegdKindHelemaalWeg();
     void hernoemdInDeTopTien();
+    void eenAfgekapteNaamHelemaalWeg_data();
     void eenAfgekapteNaamHelemaalWeg();
     void eenNaamVanMegabytesWordtNietGeladen();
     void eenMapVolNotities();
@@ -353,13 +354,27 @@ void tst_Verwijderen::hernoemdInDeTopTien()
     QCOMPARE(namen(scores).first(), QStringLiteral("Sarra"));
 }
 
+void tst_Verwijderen::eenAfgekapteNaamHelemaalWeg_data()
+{
+    // The name typed, and the name the readers show: its first 32 characters.
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("getoond");
+    QTest::newRow("letters") << QStringLiteral("Anna-Sophie Catharina van den Berg-Jansen")
+                             << QStringLiteral("Anna-Sophie Catharina van den Be");
+    // A character past the first plane takes two UTF-16 units; a name is cut
+    // by its characters, never inside one.
+    QTest::newRow("characters outside the first plane")
+        << QStringLiteral("\U0001F984 Anna-Sophie van den Berg-Jansen \U0001F984")
+        << QStringLiteral("\U0001F984 Anna-Sophie van den Berg-Janse");
+}
+
 void tst_Verwijderen::eenAfgekapteNaamHelemaalWeg()
 {
     // A name past the readers' cut is shown cut; the window removes the child
     // by the name it shows, and that takes every name recorded that cuts to it,
     // here at once and on the other computer by the note.
-    const QString lang = QStringLiteral("Anna-Sophie Catharina van den Berg-Jansen");
-    const QString getoond = lang.left(verslag::kLangsteNaam);
+    QFETCH(QString, lang);
+    QFETCH(QString, getoond);
     const QString zo = getoond + QStringLiteral(" Jr");
     QTemporaryDir map;
     const QString klas = map.filePath(QStringLiteral("klas"));
@@ -378,7 +393,10 @@ void tst_Verwijderen::eenAfgekapteNaamHelemaalWeg()
         speel(b, kBram, vroeger.addSecs(240), 2);
         QVERIFY(a.wachtTotKlaar() && b.wachtTotKlaar());
     }
-    QCOMPARE(Lezer(pcA).spelers(), (QStringList{getoond, kBram}));
+    const QStringList spelers = Lezer(pcA).spelers();
+    QCOMPARE(spelers.size(), 2);
+    QVERIFY(spelers.contains(getoond));
+    QCOMPARE(Lezer(pcA).oefeningen(getoond).size(), 13);
 
     QString reden;
     QVERIFY2(verslag::verwijderSpeler(pcA, getoond, QDateTime::currentDateTime(), &reden), qPrintable(reden));
