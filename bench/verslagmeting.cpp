@@ -214,6 +214,8 @@ int meet(const QString &map, const QString &wat, const QString &etiket)
     QElapsedTimer klok;
     klok.start();
     const QByteArray naam = (QStringLiteral("record_%1_").arg(wat) + etiket).toUtf8();
+    // The goals are a school's five years (30 x 50k rows): judged there.
+    const bool oordeel = etiket == QStringLiteral("5_years");
     if (wat == QStringLiteral("voortgang")) {
         const Lezer lezer(opslag);
         const QStringList spelers = lezer.spelers();
@@ -224,7 +226,7 @@ int meet(const QString &map, const QString &wat, const QString &etiket)
         if (spelers.size() != kKinderen || reeksen.isEmpty() || gemist.isEmpty() || lijsten.isEmpty()
             || !lezer.nietGelezen().isEmpty())
             return 1;
-        regel((naam + "_ms").constData(), ms, 1, "ms", "<=300 at 50k", true);
+        regel((naam + "_ms").constData(), ms, 1, "ms", "<=300 at 50k", !oordeel || ms <= 300);
         regel((naam + "_rss").constData(), geheugen("VmHWM:"), 1, "MB", "-", true);
     } else if (wat == QStringLiteral("groep")) {
         const Lezer lezer(opslag);
@@ -232,7 +234,7 @@ int meet(const QString &map, const QString &wat, const QString &etiket)
         const double ms = double(klok.nsecsElapsed()) / 1e6;
         if (rijen.size() != kKinderen || !lezer.nietGelezen().isEmpty())
             return 1;
-        regel((naam + "_ms").constData(), ms, 1, "ms", "<=300 at 50k", true);
+        regel((naam + "_ms").constData(), ms, 1, "ms", "<=300 at 50k", !oordeel || ms <= 300);
         regel((naam + "_rss").constData(), geheugen("VmHWM:"), 1, "MB", "-", true);
     } else if (wat == QStringLiteral("export")) {
         const QString uit = QDir(map).filePath(QStringLiteral("export.csv"));
@@ -240,7 +242,7 @@ int meet(const QString &map, const QString &wat, const QString &etiket)
         const double s = double(klok.nsecsElapsed()) / 1e9;
         if (!uitslag.gelukt || !uitslag.reden.isEmpty())
             return 1;
-        regel((naam + "_s").constData(), s, 2, "s", "<=10 at 50k", true);
+        regel((naam + "_s").constData(), s, 2, "s", "<=10 at 50k", !oordeel || s <= 10);
         regel((naam + "_rss_growth").constData(), geheugen("VmHWM:") - voor, 1, "MB", "<=50", geheugen("VmHWM:") - voor <= 50);
         regel((naam + "_file").constData(), double(QFileInfo(uit).size()) / 1e6, 0, "MB", "-", true);
         QFile::remove(uit);
@@ -274,9 +276,9 @@ int meet(const QString &map, const QString &wat, const QString &etiket)
         if (vier.categorieen.isEmpty() || alles.verwarringen.isEmpty() || groep.teOefenen.size() != kKinderen
             || !lezer.nietGelezen().isEmpty())
             return 1;
-        regel((naam + "_child_4w_ms").constData(), vierMs, 1, "ms", "<=300 at 50k", true);
-        regel((naam + "_child_all_ms").constData(), allesMs, 1, "ms", "<=300 at 50k", true);
-        regel((naam + "_group_4w_ms").constData(), groepMs, 1, "ms", "<=300 at 50k", true);
+        regel((naam + "_child_4w_ms").constData(), vierMs, 1, "ms", "<=300 at 50k", !oordeel || vierMs <= 300);
+        regel((naam + "_child_all_ms").constData(), allesMs, 1, "ms", "<=300 at 50k", !oordeel || allesMs <= 300);
+        regel((naam + "_group_4w_ms").constData(), groepMs, 1, "ms", "<=300 at 50k", !oordeel || groepMs <= 300);
         regel((naam + "_group_all_ms").constData(), groepAllesMs, 1, "ms", "-", groepAlles.teOefenen.size() == kKinderen);
         regel((naam + "_rss").constData(), geheugen("VmHWM:"), 1, "MB", "-", true);
     } else if (wat == QStringLiteral("categorie")) {
@@ -299,8 +301,8 @@ int meet(const QString &map, const QString &wat, const QString &etiket)
         const double groepAllesMs = double(klok.nsecsElapsed()) / 1e6;
         if (kindTijd.isEmpty() || groep.size() != kKinderen || !lezer.nietGelezen().isEmpty())
             return 1;
-        regel((naam + "_child_all_ms").constData(), kindMs, 1, "ms", "<=300 at 50k", true);
-        regel((naam + "_group_4w_ms").constData(), groepMs, 1, "ms", "<=300 at 50k", true);
+        regel((naam + "_child_all_ms").constData(), kindMs, 1, "ms", "<=300 at 50k", !oordeel || kindMs <= 300);
+        regel((naam + "_group_4w_ms").constData(), groepMs, 1, "ms", "<=300 at 50k", !oordeel || groepMs <= 300);
         regel((naam + "_group_all_ms").constData(), groepAllesMs, 1, "ms", "-", groepAlles.size() == kKinderen);
     } else if (wat == QStringLiteral("export_nl")) {
         const QString uit = QDir(map).filePath(QStringLiteral("export.csv"));
@@ -308,7 +310,7 @@ int meet(const QString &map, const QString &wat, const QString &etiket)
         const double s = double(klok.nsecsElapsed()) / 1e9;
         if (!uitslag.gelukt || !uitslag.reden.isEmpty())
             return 1;
-        regel((naam + "_s").constData(), s, 2, "s", "<=10 at 50k", true);
+        regel((naam + "_s").constData(), s, 2, "s", "<=10 at 50k", !oordeel || s <= 10);
         regel((naam + "_rss_growth").constData(), geheugen("VmHWM:") - voor, 1, "MB", "<=50", geheugen("VmHWM:") - voor <= 50);
         regel((naam + "_file").constData(), double(QFileInfo(uit).size()) / 1e6, 0, "MB", "-", true);
         QFile::remove(uit);

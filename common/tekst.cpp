@@ -200,4 +200,28 @@ bool leesBestand(const QString &path, QByteArray &out, int *foutcode, QString *r
     return true;
 }
 
+namespace {
+// Where the first `n` characters of `tekst` end, in UTF-16 units.
+qsizetype eindVanTekens(QStringView tekst, qsizetype n)
+{
+    qsizetype i = 0;
+    for (qsizetype k = 0; k < n && i < tekst.size(); ++k)
+        i += tekst[i].isHighSurrogate() && i + 1 < tekst.size() && tekst[i + 1].isLowSurrogate() ? 2 : 1;
+    return i;
+}
+} // namespace
+
+QString eersteTekens(const QString &tekst, qsizetype n)
+{
+    return tekst.left(eindVanTekens(tekst, n));
+}
+
+bool heeftTekens(QStringView tekst, qsizetype n)
+{
+    if (n <= 0)
+        return true;
+    const qsizetype tot = eindVanTekens(tekst, n - 1);
+    return tot < tekst.size();
+}
+
 } // namespace tekst

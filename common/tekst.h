@@ -46,4 +46,10 @@ bool leesBestand(const QString &path, QByteArray &out, int *foutcode = nullptr, 
 // the cut went through, so that what is left can still be recognised as UTF-8.
 qsizetype zonderHalfTeken(QByteArrayView bytes);
 
+// The first `n` characters of a text, as SQLite's substr() counts them: a
+// character outside the first plane (an emoji) is one, never cut in two.
+QString eersteTekens(const QString &tekst, qsizetype n);
+// Whether a text has at least `n` characters, counted so.
+bool heeftTekens(QStringView tekst, qsizetype n);
+
 } // namespace tekst

@@ -3,6 +3,7 @@
 
 #include "klaslog.h"
 #include "namen.h"
+#include "tekst.h"
 
 #include <QDir>
 
@@ -118,27 +119,31 @@ NaamKaart::NaamKaart(QList<Hernoeming> hernoemingen)
     std::stable_sort(hernoemingen.begin(), hernoemingen.end(),
                      [](const Hernoeming &a, const Hernoeming &b) { return a.wanneer < b.wanneer; });
     for (const Hernoeming &h : hernoemingen) {
+        // Names count as cut, as the records and the top ten show them: the
+        // window renames a long name by its cut, and the child who types the
+        // whole name again is that child.
+        const QString van = tekst::eersteTekens(h.van, MaxNaam);
         // Whoever is called `van` now: names renamed into it earlier, and the
         // name itself unless it was renamed away.
         for (auto it = m_kaart.begin(); it != m_kaart.end(); ++it) {
-            if (it.value() == h.van)
+            if (it.value() == van)
                 it.value() = h.naar;
         }
-        if (!m_kaart.contains(h.van))
-            m_kaart.insert(h.van, h.naar);
+        if (!m_kaart.contains(van))
+            m_kaart.insert(van, h.naar);
     }
     m_kaart.removeIf([](const QHash<QString, QString>::iterator it) { return it.key() == it.value(); });
 }
 
 QString NaamKaart::naam(const QString &opgeslagen) const
 {
-    return m_kaart.value(opgeslagen, opgeslagen);
+    return m_kaart.value(tekst::eersteTekens(opgeslagen, MaxNaam), opgeslagen);
 }
 
 QStringList NaamKaart::opgeslagenNamen(const QString &naam) const
 {
     QStringList uit;
-    if (!m_kaart.contains(naam))
+    if (!m_kaart.contains(tekst::eersteTekens(naam, MaxNaam)))
         uit << naam;
     QStringList anderen;
     for (auto it = m_kaart.cbegin(); it != m_kaart.cend(); ++it) {

@@ -55,10 +55,13 @@ public:
     NaamKaart() = default;
     explicit NaamKaart(QList<Hernoeming> hernoemingen);
 
-    // The name now of what was recorded as `opgeslagen`; itself when never renamed.
+    // The name now of what was recorded as `opgeslagen`; itself when never
+    // renamed. A name is renamed by its first MaxNaam characters, as readers
+    // show it.
     QString naam(const QString &opgeslagen) const;
-    // Every recorded name that is `naam` now, `naam` itself first when it has
-    // not been renamed away; for a reader that asks for one child's records.
+    // Every recorded name that is `naam` now (cut to MaxNaam), `naam` itself
+    // first when it has not been renamed away; for a reader that asks for one
+    // child's records.
     QStringList opgeslagenNamen(const QString &naam) const;
     bool isLeeg() const { return m_kaart.isEmpty(); }
 

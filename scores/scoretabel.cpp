@@ -193,7 +193,10 @@ bool schrijfScoresBestand(const QString &pad, const ScoreTabel &tabel)
     return schrijfScoresBestand(pad, tabel, beurt);
 }
 
-bool haalWeg(const QString &pad, const std::function<bool(const QString &naam)> &weg, QString *reden)
+namespace {
+// Reads the top ten at `pad` within a turn of its own, lets `pas` change it and
+// writes it back when `pas` says it changed. A missing file has nothing to change.
+bool pasAan(const QString &pad, const std::function<bool(ScoreTabel &tabel)> &pas, QString *reden)
 {
     if (!QFileInfo::exists(pad))
         return true;
@@ -209,46 +212,7 @@ bool haalWeg(const QString &pad, const std::function<bool(const QString &naam)> 
             *reden = QStringLiteral("the top ten cannot be read");
         return false;
     }
-    ScoreTabel over{};
-    std::size_t n = 0;
-    for (const ScoreRij &rij : tabel)
-        if (!weg(rij.Naam))
-            over[n++] = rij;
-    if (n == tabel.size())
-        return true;
-    QString waarom;
-    if (bewaren::vervang(pad, schrijfScores(over), beurt, &waarom))
-        return true;
-    if (reden)
-        *reden = waarom;
-    return false;
-}
-
-bool hernoem(const QString &pad, const std::function<QString(const QString &naam)> &nieuw, QString *reden)
-{
-    if (!QFileInfo::exists(pad))
-        return true;
-    const Beurt beurt(pad);
-    if (!beurt.gekregen()) {
-        if (reden)
-            *reden = beurt.reden();
-        return false;
-    }
-    ScoreTabel tabel;
-    if (leesScoresBestand(pad, tabel) != Gelezen::Ja) {
-        if (reden)
-            *reden = QStringLiteral("the top ten cannot be read");
-        return false;
-    }
-    bool anders = false;
-    for (ScoreRij &rij : tabel) {
-        if (rij.Naam.isEmpty())
-            continue;
-        const QString naam = nieuw(rij.Naam).left(MaxNaam);
-        anders = anders || naam != rij.Naam;
-        rij.Naam = naam;
-    }
-    if (!anders)
+    if (!pas(tabel))
         return true;
     QString waarom;
     if (bewaren::vervang(pad, schrijfScores(tabel), beurt, &waarom))
@@ -256,6 +220,37 @@ bool hernoem(const QString &pad, const std::function<QString(const QString &naam
     if (reden)
         *reden = waarom;
     return false;
+}
+} // namespace
+
+bool haalWeg(const QString &pad, const std::function<bool(const QString &naam)> &weg, QString *reden)
+{
+    return pasAan(pad, [&](ScoreTabel &tabel) {
+        ScoreTabel over{};
+        std::size_t n = 0;
+        for (const ScoreRij &rij : tabel)
+            if (!weg(rij.Naam))
+                over[n++] = rij;
+        if (n == tabel.size())
+            return false;
+        tabel = over;
+        return true;
+    }, reden);
+}
+
+bool hernoem(const QString &pad, const std::function<QString(const QString &naam)> &nieuw, QString *reden)
+{
+    return pasAan(pad, [&](ScoreTabel &tabel) {
+        bool anders = false;
+        for (ScoreRij &rij : tabel) {
+            if (rij.Naam.isEmpty())
+                continue;
+            const QString naam = tekst::eersteTekens(nieuw(rij.Naam), MaxNaam);
+            anders = anders || naam != rij.Naam;
+            rij.Naam = naam;
+        }
+        return anders;
+    }, reden);
 }
 
 QStringList topTienBestanden(const QString &scoresBestand)
@@ -281,7 +276,7 @@ void voegScoreIn(ScoreTabel &tabel, const QString &naam, double score, double ni
         ++r;
     for (std::size_t k = tabel.size() - 1; k > r; --k)
         tabel[k] = tabel[k - 1];
-    tabel[r] = ScoreRij{naam.left(MaxNaam), score, niveau};
+    tabel[r] = ScoreRij{tekst::eersteTekens(naam, MaxNaam), score, niveau};
 }
 
 double numeriekeWaarde(const QString &tekst)

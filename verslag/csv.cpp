@@ -26,9 +26,10 @@ const QStringList kNederlandseKoppen{
     QStringLiteral("verwarring")};
 const QByteArray kBom = "\xEF\xBB\xBF";
 
-QString veld(const QString &tekst)
+// A field between `scheiding`s (a comma, or a Dutch sheet's semicolon).
+QString veld(const QString &tekst, QChar scheiding = QLatin1Char(','))
 {
-    const bool aanhalen = tekst.contains(QLatin1Char(',')) || tekst.contains(QLatin1Char('"'))
+    const bool aanhalen = tekst.contains(scheiding) || tekst.contains(QLatin1Char('"'))
                           || tekst.contains(QLatin1Char('\n')) || tekst.contains(QLatin1Char('\r'))
                           || (!tekst.isEmpty() && (tekst.front().isSpace() || tekst.back().isSpace()));
     if (!aanhalen)
@@ -39,12 +40,12 @@ QString veld(const QString &tekst)
 }
 
 // Text a spreadsheet would take for a formula gets an apostrophe in front.
-QString tekstVeld(const QString &tekst)
+QString tekstVeld(const QString &tekst, QChar scheiding = QLatin1Char(','))
 {
     static const QString gevaarlijk = QStringLiteral("=+-@\t\r'");
     if (!tekst.isEmpty() && gevaarlijk.contains(tekst.front()))
-        return veld(QLatin1Char('\'') + tekst);
-    return veld(tekst);
+        return veld(QLatin1Char('\'') + tekst, scheiding);
+    return veld(tekst, scheiding);
 }
 
 QString tekstTerug(const QString &veld)
@@ -237,22 +238,12 @@ thread_local SpellingVan spellingVan;
 // A field between semicolons.
 QString nlVeld(const QString &tekst)
 {
-    const bool aanhalen = tekst.contains(QLatin1Char(';')) || tekst.contains(QLatin1Char('"'))
-                          || tekst.contains(QLatin1Char('\n')) || tekst.contains(QLatin1Char('\r'))
-                          || (!tekst.isEmpty() && (tekst.front().isSpace() || tekst.back().isSpace()));
-    if (!aanhalen)
-        return tekst;
-    QString t = tekst;
-    t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + t + QLatin1Char('"');
+    return veld(tekst, QLatin1Char(';'));
 }
 
 QString nlTekst(const QString &tekst)
 {
-    static const QString gevaarlijk = QStringLiteral("=+-@\t\r'");
-    if (!tekst.isEmpty() && gevaarlijk.contains(tekst.front()))
-        return nlVeld(QLatin1Char('\'') + tekst);
-    return nlVeld(tekst);
+    return tekstVeld(tekst, QLatin1Char(';'));
 }
 
 // "2024-03-11T09:15:02.345+01:00" as its date and its time to the second.

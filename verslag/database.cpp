@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "database.h"
 
+#include "namen.h"
+#include "tekst.h"
 #include "vfs.h"
 
 #include <QAtomicInteger>
@@ -17,6 +19,9 @@
 #include <vector>
 
 namespace verslag {
+
+// The class's names, the top ten and the records cut a name alike.
+static_assert(kLangsteNaam == klas::MaxNaam);
 
 int sqliteCode(const QSqlError &fout)
 {
@@ -37,6 +42,39 @@ void negeerBestandsGrens()
 QVariant tekstWaarde(const QString &tekst)
 {
     return tekst.isNull() ? QVariant(QStringLiteral("")) : QVariant(tekst);
+}
+
+std::pair<QString, QVariantList> spelerIs(const QString &speler, const QString &kolom)
+{
+    if (!tekst::heeftTekens(speler, kLangsteNaam))
+        return {QStringLiteral(" AND %1 = ?").arg(kolom), {tekstWaarde(speler)}};
+    return {QStringLiteral(" AND substr(%1, 1, %2) = ?").arg(kolom).arg(kLangsteNaam),
+            {tekstWaarde(tekst::eersteTekens(speler, kLangsteNaam))}};
+}
+
+std::pair<QString, QVariantList> spelerIn(const QStringList &namen, const QString &kolom)
+{
+    if (namen.isEmpty())
+        return {QStringLiteral(" AND 0"), {}};
+    if (namen.size() == 1)
+        return spelerIs(namen.front(), kolom);
+    // Names shorter than the cut through the index; longer ones by their cut.
+    QStringList kort;
+    QStringList delen;
+    QVariantList waarden;
+    for (const QString &naam : namen)
+        if (!tekst::heeftTekens(naam, kLangsteNaam)) {
+            kort << QStringLiteral("?");
+            waarden << tekstWaarde(naam);
+        }
+    if (!kort.isEmpty())
+        delen << QStringLiteral("%1 IN (%2)").arg(kolom, kort.join(QStringLiteral(", ")));
+    for (const QString &naam : namen)
+        if (tekst::heeftTekens(naam, kLangsteNaam)) {
+            delen << QStringLiteral("substr(%1, 1, %2) = ?").arg(kolom).arg(kLangsteNaam);
+            waarden << tekstWaarde(tekst::eersteTekens(naam, kLangsteNaam));
+        }
+    return {QStringLiteral(" AND (") + delen.join(QStringLiteral(" OR ")) + QLatin1Char(')'), waarden};
 }
 
 namespace {

@@ -12,9 +12,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <atomic>
+#include <utility>
 
 struct sqlite3;
 
@@ -68,6 +70,14 @@ QString redenVan(const QSqlError &fout);
 // A text as a bound value: Qt binds a null QString as NULL, and an empty answer
 // or name is still text.
 QVariant tekstWaarde(const QString &tekst);
+
+// The condition that picks one player's rows by the name as readers show it
+// (cut to kLangsteNaam), with its values: "speler = ?" for a name shorter than
+// the cut, so the index serves. A name of the cut's length picks every name
+// recorded that cuts to it: the readers show those as one.
+std::pair<QString, QVariantList> spelerIs(const QString &speler, const QString &kolom = QStringLiteral("speler"));
+// The same for any of several names.
+std::pair<QString, QVariantList> spelerIn(const QStringList &namen, const QString &kolom = QStringLiteral("speler"));
 
 class Verbinding {
 public:

@@ -101,40 +101,15 @@ QList<Wissing> leesWissingen(const QStringList &mappen)
     QList<Wissing> lijst;
     const QDateTime nu = QDateTime::currentDateTime();
     for (const QString &map : mappen) {
-        if (map.isEmpty())
-            continue;
-        if (const veilig::Soort s = veilig::soortVan(map); s != veilig::Soort::Map) {
-            if (s != veilig::Soort::Ontbreekt)
-                qCWarning(lcVerslag).noquote() << "Cleared missed words not read, the folder is a link or no folder:"
-                                               << map;
-            continue;
-        }
-        const QDir dir(map);
-        // Links and pipes too: each is looked at without following it.
-        const QStringList namen =
-            dir.entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
-        if (namen.size() > kMeesteWissingen)
-            qCWarning(lcVerslag).noquote() << "Cleared missed words:" << map << "holds" << namen.size()
-                                           << "notes, only the first" << kMeesteWissingen << "are read";
-        for (const QString &naam : namen.mid(0, kMeesteWissingen)) {
-            const QString pad = dir.filePath(naam);
-            QString reden;
-            const auto gelezen = veilig::lees(pad, 4096, &reden);
-            if (!gelezen) {
-                qCWarning(lcVerslag).noquote() << "Cleared missed words not read:" << pad << "-" << reden;
-                continue;
-            }
-            auto w = gelezen->afgekapt ? std::nullopt : leesNotitie(gelezen->bytes);
+        for (const NotitieBestand &b : leesNotitieBestanden(map, QStringLiteral("Cleared missed words"))) {
+            auto w = leesNotitie(b.bytes);
             if (!w) {
-                qCWarning(lcVerslag).noquote() << "Cleared missed words skipped, the note is not one:" << pad;
+                qCWarning(lcVerslag).noquote() << "Cleared missed words skipped, the note is not one:"
+                                               << QDir(map).filePath(b.naam);
                 continue;
             }
-            // Never later than the note itself, nor than now.
-            if (gelezen->gewijzigd.isValid() && w->tot > gelezen->gewijzigd)
-                w->tot = gelezen->gewijzigd;
-            if (w->tot > nu)
-                w->tot = nu;
-            w->notitie = naam;
+            w->tot = notitieTot(w->tot, b, nu);
+            w->notitie = b.naam;
             lijst << *w;
         }
     }

@@ -17,6 +17,8 @@
 // misses later). No link is followed, nothing but a regular file of at most
 // 4 KB is read, and at most kMeesteWissingen notes a folder.
 
+#include "verwijderen.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
@@ -27,7 +29,8 @@
 class Opslag;
 
 struct Wissing {
-    // SHA-256 of the name's UTF-8, in hex (verslag::vingerafdruk).
+    // SHA-256 of the name as cut, in hex (verslag::vingerafdruk): the window
+    // clears by the name it shows, the game asks by the whole name typed.
     QByteArray vingerafdruk;
     // The word cleared; empty for every word.
     QString woord;
@@ -38,7 +41,7 @@ struct Wissing {
 
 namespace verslag {
 
-inline constexpr int kMeesteWissingen = 10000;
+inline constexpr int kMeesteWissingen = kMeesteNotities;
 
 // What is cleared for one child: misses at or before `alle` of any word, and
 // at or before woorden[w] of the word w.

@@ -7,6 +7,7 @@
 #include "klasbestand.h"
 #include "logboek.h"
 #include "opslag.h"
+#include "tekst.h"
 #include "veiligbestand.h"
 
 #include <sqlite3.h>
@@ -105,39 +106,6 @@ NietGelezen::Soort soortVan(const QSqlError &fout)
 } // namespace
 
 namespace verslag {
-std::pair<QString, QVariantList> spelerIs(const QString &speler, const QString &kolom)
-{
-    if (speler.size() < kLangsteNaam)
-        return {QStringLiteral(" AND %1 = ?").arg(kolom), {tekstWaarde(speler)}};
-    return {QStringLiteral(" AND substr(%1, 1, %2) = ?").arg(kolom).arg(kLangsteNaam),
-            {tekstWaarde(speler.left(kLangsteNaam))}};
-}
-
-std::pair<QString, QVariantList> spelerIn(const QStringList &namen, const QString &kolom)
-{
-    if (namen.isEmpty())
-        return {QStringLiteral(" AND 0"), {}};
-    if (namen.size() == 1)
-        return spelerIs(namen.front(), kolom);
-    // Names shorter than the cut through the index; longer ones by their cut.
-    QStringList kort;
-    QStringList delen;
-    QVariantList waarden;
-    for (const QString &naam : namen)
-        if (naam.size() < kLangsteNaam) {
-            kort << QStringLiteral("?");
-            waarden << tekstWaarde(naam);
-        }
-    if (!kort.isEmpty())
-        delen << QStringLiteral("%1 IN (%2)").arg(kolom, kort.join(QStringLiteral(", ")));
-    for (const QString &naam : namen)
-        if (naam.size() >= kLangsteNaam) {
-            delen << QStringLiteral("substr(%1, 1, %2) = ?").arg(kolom).arg(kLangsteNaam);
-            waarden << tekstWaarde(naam.left(kLangsteNaam));
-        }
-    return {QStringLiteral(" AND (") + delen.join(QStringLiteral(" OR ")) + QLatin1Char(')'), waarden};
-}
-
 QDate maandagVan(QDate dag)
 {
     return dag.addDays(1 - dag.dayOfWeek());
@@ -271,9 +239,11 @@ Lezer::Lezer(const QStringList &bestanden, QList<Verwijdering> verwijderingen, L
         for (const auto &w : weg) {
             if (toegepast.contains(w.notitie))
                 continue;
-            b->filter += QStringLiteral(" AND NOT (speler = ? AND tijd <= ?)");
-            b->reeksFilter += QStringLiteral(" AND NOT (speler = ? AND begin <= ?)");
-            b->filterWaarden << verslag::tekstWaarde(w.speler) << verslag::tijdTekst(w.tot);
+            // The name as cut: a note removes every name that cuts to it.
+            const auto [wie, naam] = verslag::spelerIs(w.speler);
+            b->filter += QStringLiteral(" AND NOT (tijd <= ?") + wie + QLatin1Char(')');
+            b->reeksFilter += QStringLiteral(" AND NOT (begin <= ?") + wie + QLatin1Char(')');
+            b->filterWaarden << verslag::tijdTekst(w.tot) << naam;
         }
         m_bestanden.push_back(std::move(b));
     }
@@ -298,7 +268,7 @@ void Lezer::zetGewist(QList<Wissing> gewist)
 
 QString Lezer::naamNu(const QString &opgeslagen) const
 {
-    const QString naam = opgeslagen.left(verslag::kLangsteNaam);
+    const QString naam = tekst::eersteTekens(opgeslagen, verslag::kLangsteNaam);
     return m_namen ? m_namen->naam(naam) : naam;
 }
 

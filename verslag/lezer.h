@@ -315,12 +315,6 @@ private:
 };
 
 namespace verslag {
-// The condition that picks one player's rows by the name as readers show it
-// (cut to kLangsteNaam), with its values: "speler = ?" for a name shorter than
-// the cut, so the index serves.
-std::pair<QString, QVariantList> spelerIs(const QString &speler, const QString &kolom = QStringLiteral("speler"));
-// The same for any of several names.
-std::pair<QString, QVariantList> spelerIn(const QStringList &namen, const QString &kolom = QStringLiteral("speler"));
 // The first moment of a period ending with the week of `vandaag` (local
 // midnight of its first Monday); invalid for Alles.
 QDateTime periodeBegin(Periode periode, QDate vandaag);

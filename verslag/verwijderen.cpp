@@ -6,6 +6,7 @@
 #include "klasbestand.h"
 #include "logboek.h"
 #include "opslag.h"
+#include "tekst.h"
 #include "bewaren.h"
 #include "veiligbestand.h"
 
@@ -42,42 +43,62 @@ std::optional<Verwijdering> leesNotitie(const QByteArray &inhoud)
 
 QByteArray vingerafdruk(const QString &speler)
 {
-    return QCryptographicHash::hash(speler.toUtf8(), QCryptographicHash::Sha256).toHex();
+    // Of the name as readers show it: the window removes and clears by that.
+    return QCryptographicHash::hash(tekst::eersteTekens(speler, kLangsteNaam).toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+QList<NotitieBestand> leesNotitieBestanden(const QString &map, const QString &wat)
+{
+    QList<NotitieBestand> uit;
+    if (map.isEmpty())
+        return uit;
+    if (const veilig::Soort s = veilig::soortVan(map); s != veilig::Soort::Map) {
+        if (s != veilig::Soort::Ontbreekt)
+            qCWarning(lcVerslag).noquote() << wat << "not read, the folder is a link or no folder:" << map;
+        return uit;
+    }
+    const QDir dir(map);
+    // Every entry, links and pipes too: each is looked at without following it.
+    const QStringList namen =
+        dir.entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    if (namen.size() > kMeesteNotities)
+        qCWarning(lcVerslag).noquote() << wat << "-" << map << "holds" << namen.size() << "notes, only the first"
+                                       << kMeesteNotities << "are read";
+    for (const QString &naam : namen.mid(0, kMeesteNotities)) {
+        const QString pad = dir.filePath(naam);
+        QString reden;
+        const auto gelezen = veilig::lees(pad, kGrootsteNotitie, &reden);
+        if (!gelezen || gelezen->afgekapt) {
+            qCWarning(lcVerslag).noquote() << wat << "not read:" << pad << "-"
+                                           << (gelezen ? QStringLiteral("larger than a note") : reden);
+            continue;
+        }
+        uit << NotitieBestand{naam, gelezen->bytes, gelezen->gewijzigd};
+    }
+    return uit;
+}
+
+QDateTime notitieTot(const QDateTime &tot, const NotitieBestand &bestand, const QDateTime &nu)
+{
+    // Never later than the note itself (a clock ahead, a note by hand), nor than now.
+    QDateTime t = tot;
+    if (bestand.gewijzigd.isValid() && t > bestand.gewijzigd)
+        t = bestand.gewijzigd;
+    return t > nu ? nu : t;
 }
 
 QList<Verwijdering> leesVerwijderingen(const QString &map)
 {
     QList<Verwijdering> lijst;
-    if (map.isEmpty())
-        return lijst;
-    if (veilig::soortVan(map) != veilig::Soort::Map) {
-        if (veilig::soortVan(map) != veilig::Soort::Ontbreekt)
-            qCWarning(lcVerslag).noquote() << "Removal notes not read, the folder is a link or no folder:" << map;
-        return lijst;
-    }
-    const QDir dir(map);
     const QDateTime nu = QDateTime::currentDateTime();
-    // Every entry, links and pipes too: each is looked at without following it.
-    for (const QString &naam :
-         dir.entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name)) {
-        const QString pad = dir.filePath(naam);
-        QString reden;
-        const auto gelezen = veilig::lees(pad, 4096, &reden);
-        if (!gelezen) {
-            qCWarning(lcVerslag).noquote() << "Removal note not read:" << pad << "-" << reden;
-            continue;
-        }
-        auto v = leesNotitie(gelezen->bytes);
+    for (const NotitieBestand &b : leesNotitieBestanden(map, QStringLiteral("Removal notes"))) {
+        auto v = leesNotitie(b.bytes);
         if (!v) {
-            qCWarning(lcVerslag).noquote() << "Removal note skipped, it is not one:" << pad;
+            qCWarning(lcVerslag).noquote() << "Removal note skipped, it is not one:" << QDir(map).filePath(b.naam);
             continue;
         }
-        // Never later than the note itself: a clock ahead, or a note by hand.
-        if (gelezen->gewijzigd.isValid() && v->tot > gelezen->gewijzigd)
-            v->tot = gelezen->gewijzigd;
-        if (v->tot > nu)
-            v->tot = nu;
-        v->notitie = naam;
+        v->tot = notitieTot(v->tot, b, nu);
+        v->notitie = b.naam;
         lijst << *v;
     }
     return lijst;
@@ -119,7 +140,8 @@ bool verwijderdeSpelers(Verbinding &v, const QString &tabel, const QList<Verwijd
     if (notities.isEmpty())
         return true;
     QSqlQuery q;
-    if (!v.voerUit(QStringLiteral("SELECT DISTINCT speler FROM ") + tabel, {}, &q))
+    // Cut as every read of a name is: another computer's file may hold one of megabytes.
+    if (!v.voerUit(QStringLiteral("SELECT DISTINCT substr(speler, 1, %1) FROM ").arg(kLangsteNaam) + tabel, {}, &q))
         return false;
     while (q.next()) {
         const QString speler = q.value(0).toString();
@@ -156,8 +178,9 @@ int verwijderInDatabase(Verbinding &v, const QString &speler, const QDateTime &t
             return mislukt();
     }
     QSqlQuery q;
-    if (!v.voerUit(QStringLiteral("DELETE FROM oefening WHERE speler = ? AND tijd <= ? AND id <= ?"),
-                   {tekstWaarde(speler), tijdTekst(tot), totId}, &q))
+    const auto [wie, naam] = spelerIs(speler);
+    if (!v.voerUit(QStringLiteral("DELETE FROM oefening WHERE tijd <= ? AND id <= ?") + wie,
+                   QVariantList{tijdTekst(tot), totId} + naam, &q))
         return mislukt();
     const int aantal = q.numRowsAffected();
     q = QSqlQuery();

@@ -8,7 +8,11 @@
 // emptied after it. The files of other computers in a class folder are never
 // written by anyone but their own computer, so removal leaves a note in the
 // class folder (verwijderd/<uuid>.txt) instead: the name's SHA-256, not the name,
-// and the moment of the removal. Every reader leaves out that player's exercises
+// and the moment of the removal.
+//
+// A name counts as the readers show it, cut to kLangsteNaam characters: the
+// window removes by the name it shows, and that takes every name recorded that
+// cuts to it (the readers showed them as one child), here and by the note. Every reader leaves out that player's exercises
 // up to that moment at once; every game deletes them from its own file when it
 // next opens it. Exercises recorded after the moment (the child played again)
 // stay. Notes are kept: a computer that is switched off for a month still
@@ -35,7 +39,7 @@
 class Opslag;
 
 struct Verwijdering {
-    // SHA-256 of the name's UTF-8, in hex.
+    // SHA-256 of the UTF-8 of the name as cut to kLangsteNaam, in hex.
     QByteArray vingerafdruk;
     // Exercises up to and including this moment go: the note's own moment, no
     // later than the note's file time and the reader's clock.
@@ -49,7 +53,25 @@ namespace verslag {
 
 class Verbinding;
 
+// The name's fingerprint: of its first kLangsteNaam characters.
 QByteArray vingerafdruk(const QString &speler);
+
+// A class folder's notes of one kind (removals here, cleared missed words in
+// gewist.h), as files: every entry *.txt of `map` looked at without following
+// it, at most kMeesteNotities of them (in name order: a folder of a million
+// notes costs no game start more than that), each a regular file of at most
+// kGrootsteNotitie bytes. What is not is skipped with a warning that names
+// `wat`; a missing folder holds none, one that is a link is not read.
+inline constexpr int kMeesteNotities = 10000;
+inline constexpr qint64 kGrootsteNotitie = 4096;
+struct NotitieBestand {
+    QString naam;
+    QByteArray bytes;
+    QDateTime gewijzigd;
+};
+QList<NotitieBestand> leesNotitieBestanden(const QString &map, const QString &wat);
+// A note's moment, no later than its file's time and the reader's clock.
+QDateTime notitieTot(const QDateTime &tot, const NotitieBestand &bestand, const QDateTime &nu);
 
 // The notes in `map`; a missing folder holds none. A note that cannot be read
 // or makes no sense is skipped with a warning; one that is a link or no regular

@@ -188,6 +188,13 @@ void tst_KlasNamen::hernoemdeNamen_data()
         << QStringList{"Sarra=Sara de Vries", "Sara=Sara de Vries"} << "Sara" << QStringList{};
     QTest::newRow("a name given to another child after it was renamed away")
         << QStringList{"Mo>Mohammed@1", "Moos>Mo@2"} << QStringList{"Mo=Mohammed", "Moos=Mo"} << "Mo" << QStringList{"Moos"};
+    // The window renames by the name it shows, cut as the readers cut it; a
+    // child who types the whole name again is the same child.
+    QTest::newRow("a long name renamed by its cut")
+        << QStringList{"Anna-Sophie Catharina van den Be>Anna@1"}
+        << QStringList{"Anna-Sophie Catharina van den Berg-Jansen=Anna", "Anna-Sophie Catharina van den Be=Anna",
+                       "Anna-Sophie=Anna-Sophie"}
+        << "Anna-Sophie Catharina van den Berg-Jansen" << QStringList{};
     QTest::newRow("renamed there and back: one child")
         << QStringList{"Daan>Daantje@1", "Daantje>Daan@2"} << QStringList{"Daan=Daan", "Daantje=Daan"} << "Daan"
         << QStringList{"Daan", "Daantje"};

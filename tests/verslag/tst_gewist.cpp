@@ -64,6 +64,7 @@ private slots:
     void eenTijdVooruit();
     void deRegelOpEenLijst();
     void deBronVanHetSpelVolgt();
+    void eenAfgekapteNaam();
 };
 
 void tst_Gewist::eenWoordOfAlles()
@@ -239,6 +240,22 @@ void tst_Gewist::deBronVanHetSpelVolgt()
     verslag::MissersBron bron(opslag);
     QTRY_COMPARE(bron.woorden(QStringLiteral("Sara")), (QStringList{"trein", "fiets"}));
     QVERIFY(Lezer(opslag).nogTeOefenen(QStringLiteral("Sarra")).isEmpty());
+}
+
+void tst_Gewist::eenAfgekapteNaam()
+{
+    // The window clears by the name it shows, cut; the game asks by the whole
+    // name the child typed. Both see the word cleared.
+    const QString lang = QStringLiteral("Anna-Sophie Catharina van den Berg-Jansen");
+    const QString getoond = lang.left(verslag::kLangsteNaam);
+    QTemporaryDir map;
+    const Opslag opslag({map.filePath(QStringLiteral("eigen")), {}, {}, QStringLiteral("pc-a")});
+    schrijfMissers(opslag, lang);
+    QString reden;
+    QVERIFY2(verslag::wisMissers(opslag, getoond, QStringLiteral("boom"), kNu.addSecs(-60), &reden), qPrintable(reden));
+    const Lezer lezer(opslag);
+    QCOMPARE(lezer.nogTeOefenen(getoond), (QStringList{"trein", "fiets"}));
+    QCOMPARE(lezer.nogTeOefenen(lang), (QStringList{"trein", "fiets"}));
 }
 
 QTEST_GUILESS_MAIN(tst_Gewist)

@@ -5,6 +5,7 @@
 // at once, and each computer's game deletes them from its own file when it next
 // opens it; what the child played after the removal stays.
 
+#include "database.h"
 #include "hernoemd.h"
 #include "hernoemen.h"
 #include "klasbestand.h"
@@ -61,6 +62,10 @@ private slots:
     void notitieVooruitWistLaterWerkNooit();
     void eenSamengevoegdKindHelemaalWeg();
     void hernoemdInDeTopTien();
+    void eenAfgekapteNaamHelemaalWeg_data();
+    void eenAfgekapteNaamHelemaalWeg();
+    void eenNaamVanMegabytesWordtNietGeladen();
+    void eenMapVolNotities();
 };
 
 void tst_Verwijderen::opDezeComputerWeg()
@@ -347,6 +352,122 @@ void tst_Verwijderen::hernoemdInDeTopTien()
     QVERIFY(scores::schrijfScoresBestand(scores, later));
     QVERIFY(start());
     QCOMPARE(namen(scores).first(), QStringLiteral("Sarra"));
+}
+
+void tst_Verwijderen::eenAfgekapteNaamHelemaalWeg_data()
+{
+    // The name typed, and the name the readers show: its first 32 characters.
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("getoond");
+    QTest::newRow("letters") << QStringLiteral("Anna-Sophie Catharina van den Berg-Jansen")
+                             << QStringLiteral("Anna-Sophie Catharina van den Be");
+    // A character past the first plane takes two UTF-16 units; a name is cut
+    // by its characters, never inside one.
+    QTest::newRow("characters outside the first plane")
+        << QStringLiteral("\U0001F984 Anna-Sophie van den Berg-Jansen \U0001F984")
+        << QStringLiteral("\U0001F984 Anna-Sophie van den Berg-Janse");
+}
+
+void tst_Verwijderen::eenAfgekapteNaamHelemaalWeg()
+{
+    // A name past the readers' cut is shown cut; the window removes the child
+    // by the name it shows, and that takes every name recorded that cuts to it,
+    // here at once and on the other computer by the note.
+    QFETCH(QString, lang);
+    QFETCH(QString, getoond);
+    const QString zo = getoond + QStringLiteral(" Jr");
+    QTemporaryDir map;
+    const QString klas = map.filePath(QStringLiteral("klas"));
+    QVERIFY(QDir().mkpath(klas));
+    const Opslag pcA({map.filePath(QStringLiteral("eigen-a")), {}, klas, QStringLiteral("pc-a")});
+    const Opslag pcB({map.filePath(QStringLiteral("eigen-b")), {}, klas, QStringLiteral("pc-b")});
+    const QDateTime vroeger = QDateTime::currentDateTime().addSecs(-7200);
+    {
+        Schrijver a(pcA);
+        Schrijver b(pcB);
+        speel(a, lang, vroeger, 4);
+        speel(a, kBram, vroeger, 2);
+        speel(b, lang, vroeger.addSecs(60), 3);
+        speel(b, getoond, vroeger.addSecs(120), 3);
+        speel(b, zo, vroeger.addSecs(180), 3);
+        speel(b, kBram, vroeger.addSecs(240), 2);
+        QVERIFY(a.wachtTotKlaar() && b.wachtTotKlaar());
+    }
+    const QStringList spelers = Lezer(pcA).spelers();
+    QCOMPARE(spelers.size(), 2);
+    QVERIFY(spelers.contains(getoond));
+    QCOMPARE(Lezer(pcA).oefeningen(getoond).size(), 13);
+
+    QString reden;
+    QVERIFY2(verslag::verwijderSpeler(pcA, getoond, QDateTime::currentDateTime(), &reden), qPrintable(reden));
+    QVERIFY(!bevatNaam(pcA.verslagBestand(), getoond));
+    QCOMPARE(Lezer(pcA).spelers(), QStringList{kBram});
+    QCOMPARE(Lezer(pcB).oefeningen().size(), 4);
+    QCOMPARE(Lezer(pcB).oefeningen(getoond).size(), 0);
+    // pc-b's game cleans its own file as it opens it.
+    {
+        Schrijver b(pcB);
+        speel(b, kBram, QDateTime::currentDateTime(), 1);
+        QVERIFY(b.wachtTotKlaar());
+    }
+    QVERIFY(!bevatNaam(pcB.verslagBestand(), getoond));
+    const hulp::Kijk k(pcB.verslagBestand(), true);
+    QCOMPARE(k.waarde(QStringLiteral("SELECT count(*) FROM oefening")), QStringLiteral("3"));
+}
+
+void tst_Verwijderen::eenNaamVanMegabytesWordtNietGeladen()
+{
+    // Another computer's file holds a name of 10 MB, and a note removes it (by
+    // the name shown, cut): the players the notes remove are read cut, as every
+    // other read of a name is.
+    QTemporaryDir map;
+    const Opslag opslag({map.filePath(QStringLiteral("eigen")), {}, {}, QStringLiteral("pc-b")});
+    {
+        Schrijver s(opslag);
+        speel(s, QStringLiteral("Lang"), QDateTime::currentDateTime().addSecs(-3600), 2);
+        speel(s, kBram, QDateTime::currentDateTime().addSecs(-3600), 2);
+        QVERIFY(s.wachtTotKlaar());
+    }
+    {
+        const hulp::Kijk k(opslag.verslagBestand());
+        QSqlQuery q(k.db());
+        for (const char *sql : {"INSERT INTO oefening (tijd, speler, lijst, woord, antwoord, oordeel, duur_ms, toetsen,"
+                                " snel, reeks, reeks_begin, computer) SELECT tijd, printf('%.*c', 10000000, 'x'), lijst,"
+                                " woord, antwoord, oordeel, duur_ms, toetsen, snel, reeks || '-x', reeks_begin, computer"
+                                " FROM oefening WHERE speler = 'Lang'",
+                                "DELETE FROM oefening WHERE speler = 'Lang'"})
+            QVERIFY2(q.exec(QLatin1String(sql)), qPrintable(q.lastError().text()));
+    }
+    const QString getoond(verslag::kLangsteNaam, QLatin1Char('x'));
+    const QString notities = map.filePath(QStringLiteral("verwijderd"));
+    QString reden;
+    QVERIFY(verslag::schrijfVerwijdering(notities, getoond, QDateTime::currentDateTime(), &reden));
+    const QList<Verwijdering> gelezen = verslag::leesVerwijderingen(notities);
+
+    verslag::Verbinding v(opslag.verslagBestand(), verslag::Verbinding::Soort::Lezen, 1000);
+    QVERIFY(v.open());
+    verslag::Verwijderd weg;
+    QVERIFY(verslag::verwijderdeSpelers(v, QStringLiteral("oefening"), gelezen, weg));
+    QCOMPARE(weg.size(), 1);
+    QCOMPARE(weg.front().speler, getoond);
+    const Lezer lezer(QStringList{opslag.verslagBestand()}, gelezen);
+    QCOMPARE(lezer.spelers(), QStringList{kBram});
+}
+
+void tst_Verwijderen::eenMapVolNotities()
+{
+    // Anyone may fill the class folder's notes: every game start and every
+    // reader reads no more of them than a class makes in its years.
+    QTemporaryDir map;
+    const QByteArray notitie = "tuimel verwijdering 1\nspeler-sha256 " + verslag::vingerafdruk(kAnna)
+                               + "\ntot 2024-03-04T12:00:00.000Z\n";
+    for (int i = 0; i <= verslag::kMeesteNotities; ++i) {
+        QFile f(map.filePath(QStringLiteral("%1.txt").arg(i, 6, 10, QLatin1Char('0'))));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(notitie) == notitie.size());
+    }
+    Logvanger log("tuimel.verslag");
+    QCOMPARE(verslag::leesVerwijderingen(map.path()).size(), verslag::kMeesteNotities);
+    QCOMPARE(log.waarschuwingen.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_Verwijderen)
