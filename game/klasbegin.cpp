@@ -7,7 +7,6 @@
 #include "namen.h"
 #include "oefenwoorden.h"
 #include "paden.h"
-#include "tekst.h"
 #include "woordlijst.h"
 
 #include <QCheckBox>
@@ -16,34 +15,10 @@
 namespace {
 using EigenLijst = InstellingenPaneel::EigenLijst;
 
-// The words of the game's four lists, read as an exercise reads them but
-// without its message: a list that cannot be read gives none here.
-QList<QStringList> lengtelijstWoorden(const Paden &paden)
-{
-    QList<QStringList> uit;
-    for (const WoordLijst::Bestand &b : WoordLijst::Lengtelijsten) {
-        WoordLijst lijst(QLatin1String(b.naam), b.capaciteit);
-        QByteArray bytes;
-        QStringList woorden;
-        if (tekst::leesBestand(paden.data(lijst.bestand), bytes, nullptr, nullptr, WoordLijst::MaxBestandsGrootte)) {
-            lijst.leesUit(bytes);
-            for (int i = 1; i <= lijst.AantalWoorden; ++i)
-                woorden.append(lijst.Woorden[std::size_t(i)]);
-        }
-        uit.append(woorden);
-    }
-    return uit;
-}
-
 QList<QStringList> alleWoorden(const KlasBegin::Bronnen &bronnen)
 {
-    QList<QStringList> uit = lengtelijstWoorden(bronnen.paden);
-    for (const eigenlijst::Lijst &l : eigenlijst::zoek(bronnen.woordlijstMappen, bronnen.eigenWoordlijstMap)) {
-        eigenlijst::Inhoud inhoud;
-        if (eigenlijst::lees(l.pad, inhoud))
-            uit.append(inhoud.woorden);
-    }
-    return uit;
+    return WoordLijst::lengtelijstWoorden(bronnen.paden)
+        + eigenlijst::woordenVanAlle(bronnen.woordlijstMappen, bronnen.eigenWoordlijstMap);
 }
 } // namespace
 
