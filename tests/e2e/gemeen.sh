@@ -142,9 +142,9 @@ klik_ontwerp() {
 
 # The game form: its title rotates, so match any three letters of TUIMEL in a row
 # (before the help screen, whose title has them too, is there).
-spelvorm() { xdotool search --onlyvisible --pid "$SPEL_PID" --name '[TUIMEL]{3}' 2>/dev/null | head -n 1; }
+spelvorm() { xdotool search --all --onlyvisible --pid "$SPEL_PID" --name '[TUIMEL]{3}' 2>/dev/null | head -n 1; }
 # True while window $1 of the program is on the screen.
-getoond() { xdotool search --onlyvisible --pid "$SPEL_PID" --class '^tuimel$' 2>/dev/null | grep -qx "$1"; }
+getoond() { xdotool search --all --onlyvisible --pid "$SPEL_PID" --class '^tuimel$' 2>/dev/null | grep -qx "$1"; }
 # Waits up to $WACHT s for the game form; its window id in SPEL.
 wacht_op_spelvorm() {
     SPEL=""
@@ -166,7 +166,7 @@ naam_en_spelvorm() {
     xdotool type --delay 30 "$1"
     xdotool key Return
     # The game form: its title rotates, so match any three letters of TUIMEL in a row.
-    SPEL=$(timeout "$WACHT" xdotool search --sync --onlyvisible --pid "$SPEL_PID" --name '[TUIMEL]{3}' | head -n 1)
+    SPEL=$(timeout "$WACHT" xdotool search --all --sync --onlyvisible --pid "$SPEL_PID" --name '[TUIMEL]{3}' | head -n 1)
     [ -n "$SPEL" ] || fout "the game form did not appear"
     activeer "$SPEL"
     # On a busy machine the window manager may take a while to maximise it.
