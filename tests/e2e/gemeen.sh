@@ -178,6 +178,18 @@ naam_en_spelvorm() {
     fout "the game form is $breedte pixels wide on a screen $2 wide"
 }
 klik_vorm() { klik_ontwerp "$SPEL" "$1" "$2" 12000 8400; }
+# A message whose title starts with $1, answered with Enter; then the next
+# word falls. The pointer waits away from the buttons: xdotool's synchronous
+# move back onto the very spot it left can wait for many seconds.
+antwoord_op() {
+    local venster
+    venster=$(wacht_op "$1")
+    [ -n "$venster" ] || fout "no message \"$1\""
+    activeer "$venster"
+    xdotool key Return
+    sleep 0.5
+    xdotool mousemove --window "$SPEL" 5 5
+}
 
 # The quit icon, from the game form.
 stop_icoon() {
