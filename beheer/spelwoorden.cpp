@@ -4,7 +4,6 @@
 #include "eigenlijst.h"
 #include "opslag.h"
 #include "paden.h"
-#include "tekst.h"
 #include "woordlijst.h"
 
 #include <QSet>
@@ -15,33 +14,14 @@ namespace beheer {
 
 QList<QStringList> spelWoorden(const Paden &paden)
 {
-    QList<QStringList> uit;
-    for (const WoordLijst::Bestand &b : WoordLijst::Lengtelijsten) {
-        WoordLijst lijst(QLatin1String(b.naam), b.capaciteit);
-        QByteArray bytes;
-        QStringList woorden;
-        // Read without the game's message: the window says nothing of a list it cannot read.
-        if (tekst::leesBestand(paden.data(lijst.bestand), bytes, nullptr, nullptr, WoordLijst::MaxBestandsGrootte)) {
-            lijst.leesUit(bytes);
-            for (int i = 1; i <= lijst.AantalWoorden; ++i)
-                woorden.append(lijst.Woorden[std::size_t(i)]);
-        }
-        uit.append(woorden);
-    }
-    return uit;
+    // Read without the game's message: the window says nothing of a list it cannot read.
+    return WoordLijst::lengtelijstWoorden(paden);
 }
 
 QList<QStringList> eigenWoorden(const Opslag &opslag)
 {
-    QList<QStringList> uit;
-    for (const eigenlijst::Lijst &l : eigenlijst::zoek(opslag.woordlijstMappen(), opslag.eigenWoordlijstMap())) {
-        eigenlijst::Inhoud inhoud;
-        if (eigenlijst::lees(l.pad, inhoud))
-            uit.append(inhoud.woorden);
-    }
-    return uit;
+    return eigenlijst::woordenVanAlle(opslag.woordlijstMappen(), opslag.eigenWoordlijstMap());
 }
-
 
 QList<CategorieAantal> categorieAantallen(const QList<QStringList> &lijsten)
 {

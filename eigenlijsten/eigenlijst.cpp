@@ -354,6 +354,17 @@ QList<Lijst> zoek(const QStringList &mappen, const QString &eigenMap, QList<Geen
     return lijsten;
 }
 
+QList<QStringList> woordenVanAlle(const QStringList &mappen, const QString &eigenMap)
+{
+    QList<QStringList> uit;
+    for (const Lijst &l : zoek(mappen, eigenMap)) {
+        Inhoud inhoud;
+        if (lees(l.pad, inhoud))
+            uit.append(inhoud.woorden);
+    }
+    return uit;
+}
+
 Stand standVan(const QByteArray &bytes)
 {
     Stand s;

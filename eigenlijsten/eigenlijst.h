@@ -127,6 +127,9 @@ struct GeenLijst {
 // missing, unreadable or a file gives nothing. `geenLijst`, when given, gets
 // the files left out for their names.
 QList<Lijst> zoek(const QStringList &mappen, const QString &eigenMap, QList<GeenLijst> *geenLijst = nullptr);
+// The words of every list zoek() finds, one list each; a list that cannot be
+// read gives none.
+QList<QStringList> woordenVanAlle(const QStringList &mappen, const QString &eigenMap);
 
 } // namespace eigenlijst
 

@@ -7,7 +7,6 @@
 #include "namen.h"
 #include "oefenwoorden.h"
 #include "paden.h"
-#include "tekst.h"
 #include "woordlijst.h"
 
 #include <QCheckBox>
@@ -16,76 +15,61 @@
 namespace {
 using EigenLijst = InstellingenPaneel::EigenLijst;
 
-// The words of the game's four lists, read as an exercise reads them but
-// without its message: a list that cannot be read gives none here.
-QList<QStringList> lengtelijstWoorden(const Paden &paden)
-{
-    QList<QStringList> uit;
-    for (const WoordLijst::Bestand &b : WoordLijst::Lengtelijsten) {
-        WoordLijst lijst(QLatin1String(b.naam), b.capaciteit);
-        QByteArray bytes;
-        QStringList woorden;
-        if (tekst::leesBestand(paden.data(lijst.bestand), bytes, nullptr, nullptr, WoordLijst::MaxBestandsGrootte)) {
-            lijst.leesUit(bytes);
-            for (int i = 1; i <= lijst.AantalWoorden; ++i)
-                woorden.append(lijst.Woorden[std::size_t(i)]);
-        }
-        uit.append(woorden);
-    }
-    return uit;
-}
-
 QList<QStringList> alleWoorden(const KlasBegin::Bronnen &bronnen)
 {
-    QList<QStringList> uit = lengtelijstWoorden(bronnen.paden);
-    for (const eigenlijst::Lijst &l : eigenlijst::zoek(bronnen.woordlijstMappen, bronnen.eigenWoordlijstMap)) {
-        eigenlijst::Inhoud inhoud;
-        if (eigenlijst::lees(l.pad, inhoud))
-            uit.append(inhoud.woorden);
-    }
-    return uit;
+    return WoordLijst::lengtelijstWoorden(bronnen.paden)
+        + eigenlijst::woordenVanAlle(bronnen.woordlijstMappen, bronnen.eigenWoordlijstMap);
 }
-} // namespace
 
-
-QString oefenLijstNaam(spelling::Categorie categorie)
+// What a category's list practises, in the letters a child writes.
+QString kortVan(spelling::Categorie categorie)
 {
     using C = spelling::Categorie;
     // The schools' names ("verkleinwoord", "klankgroepwoord met korte klank")
     // do not fit the frame's drop-down beside "mijn missers": what is written
     // does, as a child sees it in a word.
-    const auto wat = [categorie]() -> QString {
-        switch (categorie) {
-        case C::EiIj: return QStringLiteral("ei/ij");
-        case C::AuOu: return QStringLiteral("au/ou");
-        case C::Verkleinwoord: return QStringLiteral("-je, -tje");
-        case C::Ig: return QStringLiteral("-ig");
-        case C::Lijk: return QStringLiteral("-lijk");
-        case C::Heid: return QStringLiteral("-heid");
-        case C::AaiOoiOei: return QStringLiteral("aai/ooi/oei");
-        case C::EeuwIeuwUw: return QStringLiteral("eeuw/uw");
-        case C::Luchtwoord: return QStringLiteral("-cht");
-        case C::Zingwoord: return QStringLiteral("-ng");
-        case C::Plankwoord: return QStringLiteral("-nk");
-        case C::EerOorEurEel: return QStringLiteral("eer/oor");
-        case C::Langermaakwoord: return QStringLiteral("-d of -b");
-        case C::KlankgroepKort: return QStringLiteral("bom-men");
-        case C::KlankgroepLang: return QStringLiteral("bo-men");
-        case C::Centwoord: return QStringLiteral("c als s");
-        case C::Colawoord: return QStringLiteral("c als k");
-        case C::Politiewoord: return QStringLiteral("-tie");
-        case C::Isch: return QStringLiteral("-isch");
-        case C::Chefwoord: return QStringLiteral("ch als sj");
-        case C::Theewoord: return QStringLiteral("th");
-        case C::Cadeauwoord: return QStringLiteral("eau");
-        case C::Routewoord: return QStringLiteral("ou als oe");
-        case C::Cafewoord: return QStringLiteral("\u00E9, \u00EB, \u00EF");
-        case C::Taxiwoord: return QStringLiteral("x als ks");
-        case C::KommaS: return QStringLiteral("'s");
-        }
-        return spelling::naam(categorie);
-    };
-    return QStringLiteral("oefen: ") + wat();
+    switch (categorie) {
+    case C::EiIj: return QStringLiteral("ei/ij");
+    case C::AuOu: return QStringLiteral("au/ou");
+    case C::Verkleinwoord: return QStringLiteral("-je, -tje");
+    case C::Ig: return QStringLiteral("-ig");
+    case C::Lijk: return QStringLiteral("-lijk");
+    case C::Heid: return QStringLiteral("-heid");
+    case C::AaiOoiOei: return QStringLiteral("aai/ooi/oei");
+    case C::EeuwIeuwUw: return QStringLiteral("eeuw/uw");
+    case C::Luchtwoord: return QStringLiteral("-cht");
+    case C::Zingwoord: return QStringLiteral("-ng");
+    case C::Plankwoord: return QStringLiteral("-nk");
+    case C::EerOorEurEel: return QStringLiteral("eer/oor");
+    case C::Langermaakwoord: return QStringLiteral("-d of -b");
+    case C::KlankgroepKort: return QStringLiteral("bom-men");
+    case C::KlankgroepLang: return QStringLiteral("bo-men");
+    case C::Centwoord: return QStringLiteral("c als s");
+    case C::Colawoord: return QStringLiteral("c als k");
+    case C::Politiewoord: return QStringLiteral("-tie");
+    case C::Isch: return QStringLiteral("-isch");
+    case C::Chefwoord: return QStringLiteral("ch als sj");
+    case C::Theewoord: return QStringLiteral("th");
+    case C::Cadeauwoord: return QStringLiteral("eau");
+    case C::Routewoord: return QStringLiteral("ou als oe");
+    case C::Cafewoord: return QStringLiteral("\u00E9, \u00EB, \u00EF");
+    case C::Taxiwoord: return QStringLiteral("x als ks");
+    case C::KommaS: return QStringLiteral("'s");
+    }
+    return spelling::naam(categorie);
+}
+} // namespace
+
+QString oefenLijstNaam(spelling::Categorie categorie)
+{
+    return QStringLiteral("oefen: ") + kortVan(categorie);
+}
+
+QString weekLijstNaam(spelling::Categorie categorie)
+{
+    // As short as the practice list's name, for the same frame: the schools'
+    // name of the list ("klankgroepwoorden met korte klank") is the window's.
+    return QStringLiteral("week: ") + kortVan(categorie);
 }
 
 QList<EigenLijst> eigenLijstenMetWoorden(const QStringList &mappen, const QString &eigenMap)
@@ -150,7 +134,7 @@ KlasBegin KlasBegin::lees(const klas::Plaatsen &plaatsen, const Bronnen &bronnen
                                         << "has no word in the game's lists or the own lists; nothing is ticked";
             break;
         }
-        k.weekLijst = EigenLijst{spelling::lijstNaam(*categorie), QString(), EigenLijst::Soort::Categorie, week.sleutel};
+        k.weekLijst = EigenLijst{weekLijstNaam(*categorie), QString(), EigenLijst::Soort::Categorie, week.sleutel};
         k.lijsten = QList<EigenLijst>{*k.weekLijst}
             + eigenLijstenMetWoorden(bronnen.woordlijstMappen, bronnen.eigenWoordlijstMap);
         break;

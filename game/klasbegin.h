@@ -62,6 +62,8 @@ struct KlasBegin {
 // the own-words frame at any scale: "oefen: ei/ij", "oefen: -cht". The part
 // after "oefen: " says what is practised, in the letters a child writes.
 QString oefenLijstNaam(spelling::Categorie categorie);
+// The name of this week's list of a category in the own-words frame.
+QString weekLijstNaam(spelling::Categorie categorie);
 
 // A category's list holds at most this many words, drawn anew for each
 // series: as many as the longest series of the panel.

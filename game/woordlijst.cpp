@@ -16,6 +16,23 @@ WoordLijst::WoordLijst(QString bestandsnaam, int cap)
 {
 }
 
+QList<QStringList> WoordLijst::lengtelijstWoorden(const Paden &paden)
+{
+    QList<QStringList> uit;
+    for (const Bestand &b : Lengtelijsten) {
+        WoordLijst lijst(QLatin1String(b.naam), b.capaciteit);
+        QByteArray bytes;
+        QStringList woorden;
+        if (tekst::leesBestand(paden.data(lijst.bestand), bytes, nullptr, nullptr, MaxBestandsGrootte)) {
+            lijst.leesUit(bytes);
+            for (int i = 1; i <= lijst.AantalWoorden; ++i)
+                woorden.append(lijst.Woorden[std::size_t(i)]);
+        }
+        uit.append(woorden);
+    }
+    return uit;
+}
+
 namespace {
 // A field of at most MaxWoordLengte characters, decoded. No more than four bytes
 // a character are ever decoded, so a field of megabytes costs nothing.

@@ -10,7 +10,9 @@
 // UTF-8 when the file is valid UTF-8 throughout; a byte-order mark is skipped.
 
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -30,6 +32,11 @@ public:
         {{"woord7.dat", 2884}, {"woord8.dat", 980}, {"woord9.dat", 880}, {"woord10-12.dat", 438}}};
 
     WoordLijst(QString bestand, int capaciteit);
+
+    // The words of the four lists, one list each in the order above, read as an
+    // exercise reads them but without its message: a list that cannot be read
+    // gives none.
+    static QList<QStringList> lengtelijstWoorden(const Paden &paden);
 
     // Longest entry kept; the rest of a longer field is dropped. The longest list
     // holds words of 12 letters and the answer box takes no more, so 32 leaves

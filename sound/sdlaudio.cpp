@@ -7,7 +7,6 @@
 #include "logboek.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <SDL.h>
@@ -220,40 +219,22 @@ SdlAudio::SdlAudio()
 {
     // Before anything of FluidSynth is made, so that none of its words go past the game's log.
     FluidLog::zelf().neem();
-    // SDL would otherwise catch SIGINT and SIGTERM for an event loop the game does not run,
-    // and the game could not be stopped at logout.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        qCWarning(lcGeluid) << "No sound: SDL cannot start its audio:" << SDL_GetError();
-        return;
-    }
-    // 1024 frames (23 ms) keep the wait after an effect within 25 ms, while the
-    // mixer wakes only 43 times a second when nothing plays (512 cost twice that).
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        qCWarning(lcGeluid) << "No sound: no audio device could be opened:" << Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    m_open = true;
 }
 
 SdlAudio::~SdlAudio()
 {
-    if (m_open) {
+    if (open()) {
         Mix_HaltChannel(-1);
         // Once the hook is gone the audio thread no longer touches the synthesizer.
         Mix_HookMusic(nullptr, nullptr);
         m_synth.reset();
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     FluidLog::zelf().geefTerug();
 }
 
 SdlAudio::Synth *SdlAudio::synth()
 {
-    if (m_synth || m_synthGeprobeerd || !m_open)
+    if (m_synth || m_synthGeprobeerd || !open())
         return m_synth.get();
     m_synthGeprobeerd = true;
 
@@ -298,36 +279,8 @@ SdlAudio::Synth *SdlAudio::synth()
 
 void SdlWavSpeler::speel(const QByteArray &bestand)
 {
-    if (!m_audio.open() || bestand.isEmpty())
-        return;
-    // The mixer sets aside what the header claims: it gets only lengths that are true.
-    const QByteArray wav = geluidsbestand::wav(bestand);
-    if (wav.isEmpty()) {
-        qCWarning(lcGeluid) << "Effect refused by the mixer: not a WAV file whose lengths hold," << bestand.size() << "bytes";
-        return;
-    }
-    SDL_RWops *rw = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
-    if (!rw) {
-        qCWarning(lcGeluid) << "Effect not played:" << SDL_GetError();
-        return;
-    }
-    Mix_Chunk *chunk = Mix_LoadWAV_RW(rw, 1);
-    if (!chunk) {
-        qCWarning(lcGeluid) << "Effect refused by the mixer:" << Mix_GetError();
-        return;
-    }
-    // The game's effects last about a second; a damaged header claiming a tiny sample rate would
-    // otherwise hold the game for minutes.
-    constexpr int kLangsteEffectMs = geluidsbestand::LangsteEffectSeconden * 1000;
-    const int kanaal = Mix_PlayChannelTimed(-1, chunk, 0, kLangsteEffectMs);
-    if (kanaal >= 0) {
-        // The effect holds the game until it has been heard to its end.
-        while (Mix_Playing(kanaal))
-            SDL_Delay(1);
-    } else {
-        qCWarning(lcGeluid) << "Effect not played:" << Mix_GetError();
-    }
-    Mix_FreeChunk(chunk);
+    if (m_audio.open())
+        mixer::speelEffect(bestand);
 }
 
 SdlMidiSpeler::~SdlMidiSpeler()
@@ -337,12 +290,12 @@ SdlMidiSpeler::~SdlMidiSpeler()
 
 void SdlMidiSpeler::zetBestandsnaam(const QString &pad)
 {
-    m_pad = pad;
+    m_deuntje.pad = pad;
 }
 
 void SdlMidiSpeler::zetAfspeelAantal(int aantal)
 {
-    m_aantal = aantal;
+    m_deuntje.aantal = aantal;
 }
 
 int SdlMidiSpeler::afspeelStatus()
@@ -351,21 +304,6 @@ int SdlMidiSpeler::afspeelStatus()
     if (!m_speler)
         return Gestopt;
     return fluid_player_get_status(m_speler) == FLUID_PLAYER_PLAYING ? Speelt : Gestopt;
-}
-
-bool SdlMidiSpeler::laad()
-{
-    const QFileInfo info(m_pad);
-    if (m_geladenPad != m_pad || info.lastModified() != m_geladenTijd || info.size() != m_geladenGrootte) {
-        m_geladenPad = m_pad;
-        m_geladenTijd = info.lastModified();
-        m_geladenGrootte = info.size();
-        QString reden;
-        m_deuntje = geluidsbestand::leesMidi(m_pad, &reden);
-        if (m_deuntje.isEmpty())
-            qCWarning(lcGeluid) << "Tune not loaded, the music stays silent:" << m_pad << reden;
-    }
-    return !m_deuntje.isEmpty();
 }
 
 void SdlMidiSpeler::verwijderSpeler(bool fontVrij)
@@ -390,15 +328,17 @@ void SdlMidiSpeler::verwijderSpeler(bool fontVrij)
 
 void SdlMidiSpeler::speel()
 {
-    if (!m_audio.open() || m_pad.isEmpty())
+    if (!m_audio.open() || m_deuntje.pad.isEmpty())
         return;
     verwijderSpeler(false);
-    if (!laad())
+    // Read once for the whole play: its instruments and its notes alike.
+    const QByteArray deuntje = m_deuntje.bytes();
+    if (deuntje.isEmpty())
         return;
     SdlAudio::Synth *s = m_audio.synth();
     if (!s)
         return;
-    if (!s->fonts->zorgVoor(deelfont::gebruiktePresets(m_deuntje))) {
+    if (!s->fonts->zorgVoor(deelfont::gebruiktePresets(deuntje))) {
         qCWarning(lcGeluid) << "Tune not played: FluidSynth could not load the sound font" << s->fonts->pad();
         return;
     }
@@ -409,13 +349,13 @@ void SdlMidiSpeler::speel()
     fluid_player_t *speler = new_fluid_player(s->synth);
     if (!speler)
         return;
-    if (fluid_player_add_mem(speler, m_deuntje.constData(), size_t(m_deuntje.size())) != FLUID_OK) {
-        qCWarning(lcGeluid) << "Tune refused by FluidSynth:" << m_pad;
+    if (fluid_player_add_mem(speler, deuntje.constData(), size_t(deuntje.size())) != FLUID_OK) {
+        qCWarning(lcGeluid) << "Tune refused by FluidSynth:" << m_deuntje.pad;
         delete_fluid_player(speler);
         return;
     }
     // FluidSynth plays the tune `loop` times in all; below 1 would mean for ever.
-    fluid_player_set_loop(speler, std::max(1, m_aantal));
+    fluid_player_set_loop(speler, std::max(1, m_deuntje.aantal));
     FluidLog::zelf().nieuwDeuntje();
     s->spelers.push_back(speler);
     fluid_player_play(speler);

@@ -8,23 +8,20 @@
 // is played (or by voorbereiden), holds only the instruments of the playing tune
 // (see fontlader.h) and renders into the mixer's music slot, under the effects.
 
+#include "mixer.h"
 #include "speler.h"
 
 #include <QByteArray>
-#include <QDateTime>
 
 #include <memory>
 
 typedef struct _fluid_player_t fluid_player_t;
 
-class SdlAudio {
+class SdlAudio : public Mixer {
 public:
     SdlAudio();
     ~SdlAudio();
-    SdlAudio(const SdlAudio &) = delete;
-    SdlAudio &operator=(const SdlAudio &) = delete;
 
-    bool open() const { return m_open; }
     // Makes the synthesizer now rather than at the first tune.
     void voorbereiden() { synth(); }
 
@@ -34,7 +31,6 @@ private:
     // The synthesizer, made on first use; null without a device or a sound font.
     Synth *synth();
 
-    bool m_open = false;
     bool m_synthGeprobeerd = false;
     std::unique_ptr<Synth> m_synth;
 };
@@ -62,18 +58,11 @@ public:
     void stop() override;
 
 private:
-    bool laad();
     // fontVrij: unload the tune's instruments too (stop), or keep them for the
     // next tune (play).
     void verwijderSpeler(bool fontVrij);
 
     SdlAudio &m_audio;
-    QString m_pad;
-    int m_aantal = 1;
+    Deuntje m_deuntje;
     fluid_player_t *m_speler = nullptr;
-    // The tune's bytes, read again only when its file has changed.
-    QByteArray m_deuntje;
-    QString m_geladenPad;
-    QDateTime m_geladenTijd;
-    qint64 m_geladenGrootte = -1;
 };

@@ -4,8 +4,6 @@
 #include "geluidsbestand.h"
 #include "logboek.h"
 
-#include <QFileInfo>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -18,65 +16,15 @@ WinMidiSpeler *gSlotHouder = nullptr;
 
 WinAudio::WinAudio()
 {
-    // SDL would otherwise catch SIGINT and SIGTERM for an event loop the game does not run.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        qCWarning(lcGeluid) << "No sound: SDL cannot start its audio:" << SDL_GetError();
-        return;
-    }
-    // As on Linux: 1024 frames keep the wait after an effect within 25 ms.
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        qCWarning(lcGeluid) << "No sound: no audio device could be opened:" << Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
     // The tunes' decoder; without it (no MIDI device) only the music stays silent.
-    if ((Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) == 0)
+    if (open() && (Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) == 0)
         qCWarning(lcGeluid) << "No music: the mixer has no MIDI player:" << Mix_GetError();
-    m_open = true;
-}
-
-WinAudio::~WinAudio()
-{
-    if (!m_open)
-        return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void WinWavSpeler::speel(const QByteArray &bestand)
 {
-    if (!m_audio.open() || bestand.isEmpty())
-        return;
-    // The mixer sets aside what the header claims: it gets only lengths that are true.
-    const QByteArray wav = geluidsbestand::wav(bestand);
-    if (wav.isEmpty()) {
-        qCWarning(lcGeluid) << "Effect refused by the mixer: not a WAV file whose lengths hold," << bestand.size() << "bytes";
-        return;
-    }
-    SDL_RWops *rw = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
-    if (!rw) {
-        qCWarning(lcGeluid) << "Effect not played:" << SDL_GetError();
-        return;
-    }
-    Mix_Chunk *chunk = Mix_LoadWAV_RW(rw, 1);
-    if (!chunk) {
-        qCWarning(lcGeluid) << "Effect refused by the mixer:" << Mix_GetError();
-        return;
-    }
-    constexpr int kLangsteEffectMs = geluidsbestand::LangsteEffectSeconden * 1000;
-    const int kanaal = Mix_PlayChannelTimed(-1, chunk, 0, kLangsteEffectMs);
-    if (kanaal >= 0) {
-        // The effect holds the game until it has been heard to its end.
-        while (Mix_Playing(kanaal))
-            SDL_Delay(1);
-    } else {
-        qCWarning(lcGeluid) << "Effect not played:" << Mix_GetError();
-    }
-    Mix_FreeChunk(chunk);
+    if (m_audio.open())
+        mixer::speelEffect(bestand);
 }
 
 WinMidiSpeler::~WinMidiSpeler()
@@ -86,12 +34,12 @@ WinMidiSpeler::~WinMidiSpeler()
 
 void WinMidiSpeler::zetBestandsnaam(const QString &pad)
 {
-    m_pad = pad;
+    m_deuntje.pad = pad;
 }
 
 void WinMidiSpeler::zetAfspeelAantal(int aantal)
 {
-    m_aantal = aantal;
+    m_deuntje.aantal = aantal;
 }
 
 int WinMidiSpeler::afspeelStatus()
@@ -101,26 +49,20 @@ int WinMidiSpeler::afspeelStatus()
 
 bool WinMidiSpeler::laad()
 {
-    const QFileInfo info(m_pad);
-    if (m_muziek && m_geladenPad == m_pad && info.lastModified() == m_geladenTijd && info.size() == m_geladenGrootte)
+    if (m_muziek && !m_deuntje.veranderd())
         return true;
     geefVrij();
-    m_geladenPad = m_pad;
-    m_geladenTijd = info.lastModified();
-    m_geladenGrootte = info.size();
     // The same reader as on Linux: only a tune whose lengths hold reaches the system.
-    QString reden;
-    m_deuntje = geluidsbestand::leesMidi(m_pad, &reden);
-    if (m_deuntje.isEmpty()) {
-        qCWarning(lcGeluid) << "Tune not loaded, the music stays silent:" << m_pad << reden;
+    const QByteArray &deuntje = m_deuntje.bytes();
+    if (deuntje.isEmpty())
         return false;
-    }
-    SDL_RWops *rw = SDL_RWFromConstMem(m_deuntje.constData(), int(m_deuntje.size()));
+    SDL_RWops *rw = SDL_RWFromConstMem(deuntje.constData(), int(deuntje.size()));
     if (!rw)
         return false;
     m_muziek = Mix_LoadMUSType_RW(rw, MUS_MID, 1);
     if (!m_muziek) {
-        qCWarning(lcGeluid) << "Tune not played: the system's MIDI synthesizer refused it:" << m_pad << Mix_GetError();
+        qCWarning(lcGeluid) << "Tune not played: the system's MIDI synthesizer refused it:" << m_deuntje.pad
+                            << Mix_GetError();
         return false;
     }
     return true;
@@ -139,15 +81,15 @@ void WinMidiSpeler::geefVrij()
 
 void WinMidiSpeler::speel()
 {
-    if (!m_audio.open() || m_pad.isEmpty())
+    if (!m_audio.open() || m_deuntje.pad.isEmpty())
         return;
     if (gSlotHouder == this)
         Mix_HaltMusic();
     if (!laad())
         return;
     // The tune plays `aantal` times in all, from its beginning, then stops.
-    if (Mix_PlayMusic(m_muziek, std::max(1, m_aantal)) != 0) {
-        qCWarning(lcGeluid) << "Tune not played:" << m_pad << Mix_GetError();
+    if (Mix_PlayMusic(m_muziek, std::max(1, m_deuntje.aantal)) != 0) {
+        qCWarning(lcGeluid) << "Tune not played:" << m_deuntje.pad << Mix_GetError();
         return;
     }
     gSlotHouder = this;

@@ -7,26 +7,19 @@
 // silently: effects return at once and the music reads as stopped; without a
 // MIDI device the tunes alone stay silent.
 
+#include "mixer.h"
 #include "speler.h"
 
 #include <QByteArray>
-#include <QDateTime>
 
 struct _Mix_Music;
 
-class WinAudio {
+class WinAudio : public Mixer {
 public:
     WinAudio();
-    ~WinAudio();
-    WinAudio(const WinAudio &) = delete;
-    WinAudio &operator=(const WinAudio &) = delete;
 
-    bool open() const { return m_open; }
     // The system's synthesizer needs nothing set up ahead.
     void voorbereiden() {}
-
-private:
-    bool m_open = false;
 };
 
 class WinWavSpeler final : public WavSpeler {
@@ -55,12 +48,8 @@ private:
     void geefVrij();
 
     WinAudio &m_audio;
-    QString m_pad;
-    int m_aantal = 1;
+    // Its bytes stay while the mixer plays them: a changed file is read only
+    // once the tune made of them is freed.
+    Deuntje m_deuntje;
     _Mix_Music *m_muziek = nullptr;
-    // The tune's bytes, read again only when its file has changed.
-    QByteArray m_deuntje;
-    QString m_geladenPad;
-    QDateTime m_geladenTijd;
-    qint64 m_geladenGrootte = -1;
 };

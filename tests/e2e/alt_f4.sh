@@ -57,7 +57,7 @@ alt_f4() {
 start_spel
 
 # The splash: the program's first and only window, without a title.
-SPLASH=$(timeout "$WACHT" xdotool search --sync --onlyvisible --pid "$SPEL_PID" --class '^tuimel$' 2>/dev/null \
+SPLASH=$(timeout "$WACHT" xdotool search --all --sync --onlyvisible --pid "$SPEL_PID" --class '^tuimel$' 2>/dev/null \
     | head -n 1)
 [ -n "$SPLASH" ] || fout "the splash did not appear"
 alt_f4 "$SPLASH" "the splash"

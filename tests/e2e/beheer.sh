@@ -52,7 +52,7 @@ start_beheer() {
         "$PROGRAMMA_MAP/tuimel-beheer" >"$WERK/beheer.log" 2>&1 &
     BEHEER_PID=$!
     PIDS+=("$BEHEER_PID")
-    BEHEER=$(timeout "$WACHT" xdotool search --sync --onlyvisible --pid "$BEHEER_PID" --name 'eigen woorden' | head -n 1)
+    BEHEER=$(timeout "$WACHT" xdotool search --all --sync --onlyvisible --pid "$BEHEER_PID" --name 'eigen woorden' | head -n 1)
     [ -n "$BEHEER" ] || fout "the window of tuimel-beheer did not appear"
     activeer "$BEHEER"
     sleep 0.5

@@ -142,9 +142,9 @@ klik_ontwerp() {
 
 # The game form: its title rotates, so match any three letters of TUIMEL in a row
 # (before the help screen, whose title has them too, is there).
-spelvorm() { xdotool search --onlyvisible --pid "$SPEL_PID" --name '[TUIMEL]{3}' 2>/dev/null | head -n 1; }
+spelvorm() { xdotool search --all --onlyvisible --pid "$SPEL_PID" --name '[TUIMEL]{3}' 2>/dev/null | head -n 1; }
 # True while window $1 of the program is on the screen.
-getoond() { xdotool search --onlyvisible --pid "$SPEL_PID" --class '^tuimel$' 2>/dev/null | grep -qx "$1"; }
+getoond() { xdotool search --all --onlyvisible --pid "$SPEL_PID" --class '^tuimel$' 2>/dev/null | grep -qx "$1"; }
 # Waits up to $WACHT s for the game form; its window id in SPEL.
 wacht_op_spelvorm() {
     SPEL=""
@@ -166,7 +166,7 @@ naam_en_spelvorm() {
     xdotool type --delay 30 "$1"
     xdotool key Return
     # The game form: its title rotates, so match any three letters of TUIMEL in a row.
-    SPEL=$(timeout "$WACHT" xdotool search --sync --onlyvisible --pid "$SPEL_PID" --name '[TUIMEL]{3}' | head -n 1)
+    SPEL=$(timeout "$WACHT" xdotool search --all --sync --onlyvisible --pid "$SPEL_PID" --name '[TUIMEL]{3}' | head -n 1)
     [ -n "$SPEL" ] || fout "the game form did not appear"
     activeer "$SPEL"
     # On a busy machine the window manager may take a while to maximise it.
@@ -178,6 +178,18 @@ naam_en_spelvorm() {
     fout "the game form is $breedte pixels wide on a screen $2 wide"
 }
 klik_vorm() { klik_ontwerp "$SPEL" "$1" "$2" 12000 8400; }
+# A message whose title starts with $1, answered with Enter; then the next
+# word falls. The pointer waits away from the buttons: xdotool's synchronous
+# move back onto the very spot it left can wait for many seconds.
+antwoord_op() {
+    local venster
+    venster=$(wacht_op "$1")
+    [ -n "$venster" ] || fout "no message \"$1\""
+    activeer "$venster"
+    xdotool key Return
+    sleep 0.5
+    xdotool mousemove --window "$SPEL" 5 5
+}
 
 # The quit icon, from the game form.
 stop_icoon() {

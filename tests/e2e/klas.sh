@@ -35,16 +35,6 @@ printf '%s\n' "$LANG" >"$KLAS/woordlijsten/Week 3.txt"
 start_spel
 naam_en_spelvorm "  sara" "${SCHERM%x*}"
 
-# A message whose title starts with $1, answered with Enter.
-antwoord_op() {
-    local venster
-    venster=$(wacht_op "$1")
-    [ -n "$venster" ] || fout "no message \"$1\""
-    activeer "$venster"
-    xdotool key Return
-    sleep 0.5
-}
-
 klik_vorm "${STARTEN[@]}"
 sleep 0.3
 xdotool type --delay 20 "$LANG"

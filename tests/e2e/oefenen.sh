@@ -38,17 +38,6 @@ afdruk() { # name: the screen as it is now, kept when a folder is given
     mkdir -p "$AFDRUKKEN"
     import -window root "$AFDRUKKEN/$1-$SCHERM.png" 2>/dev/null || fout "no screenshot $1"
 }
-# A message whose title starts with $1, answered with Enter; then the next
-# word falls. The pointer waits away from the buttons.
-antwoord_op() {
-    local venster
-    venster=$(wacht_op "$1")
-    [ -n "$venster" ] || fout "no message \"$1\""
-    activeer "$venster"
-    xdotool key Return
-    sleep 0.5
-    xdotool mousemove --window "$SPEL" 5 5
-}
 # The length list of 7 letters holds the next word to fall: the list is read
 # again at every exercise.
 volgend_woord() { printf '"%s"\r\n' "$1" >"$WERK/spel/Data/woord7.dat"; }

@@ -23,19 +23,6 @@ begin "$SCHERM"
 start_spel
 naam_en_spelvorm "$NAAM" "${SCHERM%x*}"
 
-# A message whose title starts with $1, answered with Enter; then the next
-# word falls. The pointer waits away from the buttons: xdotool's synchronous
-# move back onto the very spot it left can wait for many seconds.
-antwoord_op() {
-    local venster
-    venster=$(wacht_op "$1")
-    [ -n "$venster" ] || fout "no message \"$1\""
-    activeer "$venster"
-    xdotool key Return
-    sleep 0.5
-    xdotool mousemove --window "$SPEL" 5 5
-}
-
 klik_vorm "${STARTEN[@]}"
 sleep 0.3
 xdotool type --delay 30 "$WOORD"

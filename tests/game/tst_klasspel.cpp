@@ -270,8 +270,8 @@ private slots:
         QTest::addColumn<int>("waarschuwingen");
         QTest::newRow("an own list") << QByteArray("eigen:Week 3") << QStringLiteral("Week 3")
                                      << QStringList{"dieren", "Week 3"} << 0;
-        QTest::newRow("a category") << QByteArray("categorie:ei-ij") << QStringLiteral("ei/ij-woorden")
-                                    << QStringList{"ei/ij-woorden", "dieren", "Week 3"} << 0;
+        QTest::newRow("a category") << QByteArray("categorie:ei-ij") << QStringLiteral("week: ei/ij")
+                                    << QStringList{"week: ei/ij", "dieren", "Week 3"} << 0;
         QTest::newRow("an unknown list") << QByteArray("eigen:Week 9") << QString() << QStringList{"dieren", "Week 3"}
                                          << 1;
         QTest::newRow("a list without a word to play")
@@ -322,7 +322,7 @@ private slots:
         k.lijst(QStringLiteral("Week 3"), "trein\nboom\nvrijdag\n");
         k.start();
         frmTuimel &v = *k.vorm;
-        QCOMPARE(v.EigenKeuze->naam, QStringLiteral("ei/ij-woorden"));
+        QCOMPARE(v.EigenKeuze->naam, QStringLiteral("week: ei/ij"));
         QCOMPARE(v.txtNiveau, QStringLiteral("5"));
         v.cmdStarten_Click();
         QCOMPARE(v.AantalOefeningen, 3);
@@ -340,9 +340,9 @@ private slots:
         // Recorded, and in a top ten of its own, as an own list.
         QCOMPARE(k.vastgelegd.size(), 3);
         for (const Oefening &o : std::as_const(k.vastgelegd))
-            QCOMPARE(o.lijst, QStringLiteral("ei/ij-woorden"));
+            QCOMPARE(o.lijst, QStringLiteral("week: ei/ij"));
         ScoreTabel tabel{};
-        QCOMPARE(scores::leesScoresBestand(topTienVan(k.p, QStringLiteral("ei/ij-woorden")), tabel), scores::Gelezen::Ja);
+        QCOMPARE(scores::leesScoresBestand(topTienVan(k.p, QStringLiteral("week: ei/ij")), tabel), scores::Gelezen::Ja);
         QCOMPARE(tabel[0], (ScoreRij{QStringLiteral("Sara"), double(punten), 5}));
         QVERIFY(!QFile::exists(k.p.pad(QStringLiteral("Data/scores1.dat"))));
     }

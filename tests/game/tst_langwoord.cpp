@@ -25,9 +25,9 @@ struct Spel {
     Proef p;
     std::unique_ptr<frmTuimel> vorm;
 
-    // A form as large as the screen, as the maximised game is; with an own
-    // list of these words ticked, or none.
-    explicit Spel(const QStringList &eigenWoorden)
+    // A form as large as the screen, as the maximised game is (or of the size
+    // given); with an own list of these words ticked, or none.
+    explicit Spel(const QStringList &eigenWoorden, QSize maat = QSize())
     {
         p.schrijf(QStringLiteral("Data/woord7.dat"), "olifant\r\n");
         const QString map = p.pad(QStringLiteral("lijsten"));
@@ -37,7 +37,7 @@ struct Spel {
         if (!eigenWoorden.isEmpty())
             p.schrijf(QStringLiteral("lijsten/Lang.txt"), eigenWoorden.join(QLatin1Char('\n')).toUtf8());
         vorm = std::make_unique<frmTuimel>(*p.omg);
-        vorm->resize(vorm->screen()->availableGeometry().size());
+        vorm->resize(maat.isValid() ? maat : vorm->screen()->availableGeometry().size());
         vorm->show();
         if (!eigenWoorden.isEmpty()) {
             vorm->imgInstellen_Click();
@@ -56,17 +56,24 @@ private slots:
     {
         QTest::addColumn<QString>("woord");
         QTest::addColumn<int>("kolom");
-        for (int kolom = 1; kolom <= 7; ++kolom) {
-            QTest::addRow("20 wide letters, column %d", kolom) << kBreedst << kolom;
-            QTest::addRow("verschrikkelijkheid, column %d", kolom) << QStringLiteral("verschrikkelijkheid") << kolom;
+        QTest::addColumn<QSize>("maat");
+        for (const QSize maat : {QSize(800, 600), QSize(3840, 2160)}) {
+            for (int kolom = 1; kolom <= 7; ++kolom) {
+                QTest::addRow("20 wide letters, column %d, %dx%d", kolom, maat.width(), maat.height())
+                    << kBreedst << kolom << maat;
+                QTest::addRow("verschrikkelijkheid, column %d, %dx%d", kolom, maat.width(), maat.height())
+                    << QStringLiteral("verschrikkelijkheid") << kolom << maat;
+            }
         }
     }
     void eenLangWoordValtHeelEnBinnenHetVeld()
     {
         QFETCH(QString, woord);
         QFETCH(int, kolom);
-        Spel s({woord});
+        QFETCH(QSize, maat);
+        Spel s({woord}, maat);
         frmTuimel &v = *s.vorm;
+        QCOMPARE(v.size(), maat);
         s.p.toeval.zet(trekkingen(kolom));
         v.cmdStarten_Click();
         QCOMPARE(v.StartKolom, kolom);

@@ -305,17 +305,22 @@ private slots:
     }
 
     // Every category's entry is whole in the frame, beside "mijn missers" in
-    // the drop-down and alone in the label, on a small screen and a large one.
+    // the drop-down and alone in the label, on a small screen and a large one:
+    // the player's own practice list and the class's list of the week alike.
     void elkOefenItemPastInHetFrame_data()
     {
         QTest::addColumn<QSize>("client");
-        QTest::newRow("800x600") << QSize(800, 600);
-        QTest::newRow("1366x768") << QSize(1366, 768);
-        QTest::newRow("3840x2160") << QSize(3840, 2160);
+        QTest::addColumn<bool>("week");
+        for (const QSize client : {QSize(800, 600), QSize(1366, 768), QSize(3840, 2160)}) {
+            const QByteArray maat = QByteArray::number(client.width()) + 'x' + QByteArray::number(client.height());
+            QTest::newRow(maat + " oefen") << client << false;
+            QTest::newRow(maat + " week") << client << true;
+        }
     }
     void elkOefenItemPastInHetFrame()
     {
         QFETCH(QSize, client);
+        QFETCH(bool, week);
         Proef p;
         std::optional<spelling::Categorie> categorie;
         bool missers = false;
@@ -323,7 +328,7 @@ private slots:
             return missers ? QStringList{"boom", "fiets", "kikker", "klimrek", "hond"} : QStringList();
         };
         p.omg->oefenCategorie = [&](const QString &) -> std::optional<OefenCategorie> {
-            if (!categorie)
+            if (!categorie || week)
                 return std::nullopt;
             return OefenCategorie{*categorie, 3, {}};
         };
@@ -334,8 +339,12 @@ private slots:
         QSet<QString> namen;
         for (const spelling::Categorie c : spelling::alle()) {
             categorie = c;
-            const QString naam = oefenLijstNaam(c);
-            QVERIFY2(naam.startsWith(QStringLiteral("oefen: ")), qPrintable(naam));
+            const QString naam = week ? weekLijstNaam(c) : oefenLijstNaam(c);
+            if (week)
+                p.omg->klas.weekLijst = InstellingenPaneel::EigenLijst{
+                    naam, QString(), InstellingenPaneel::EigenLijst::Soort::Categorie, spelling::sleutel(c)};
+            else
+                QVERIFY2(naam.startsWith(QStringLiteral("oefen: ")), qPrintable(naam));
             namen.insert(naam);
             for (const bool metMissers : {false, true}) {
                 missers = metMissers;
