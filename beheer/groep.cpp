@@ -106,6 +106,8 @@ QVariant GroepsModel::data(const QModelIndex &index, int rol) const
     const bool tonen = rol != SorteerRol;
     switch (index.column()) {
     case Kind:
+        if (rol == Qt::ToolTipRole)
+            return tipTekst(toonNaam(r.speler));
         return tonen ? toonNaam(r.speler) : r.speler;
     case Reeksen:
         return r.dezeWeek.reeksen;
