@@ -5,6 +5,7 @@
 #include "vormhulp.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 
@@ -95,6 +96,10 @@ ExportDialoog::ExportDialoog(ExportTaak &taak, const QString &titel, QWidget *ou
     m_naam = leesbaar(QFileInfo(taak.pad()).fileName());
     if (m_naam.size() > kLangsteNaam)
         m_naam = m_naam.left(kLangsteNaam / 2 - 1) + QChar(0x2026) + m_naam.right(kLangsteNaam / 2);
+    // The file's name is the grown-up's or a child's: text, never markup.
+    auto *label = new QLabel(this);
+    label->setTextFormat(Qt::PlainText);
+    setLabel(label);
     setCancelButtonText(QStringLiteral("Stoppen"));
     toon(0, 0);
     neemSchaalOver(this, ouder);

@@ -32,7 +32,9 @@ Trend trendVan(const GroepsRij &rij)
     if (!toen)
         return {kGeenTrend + 1, QStringLiteral("vorige week niet gespeeld")};
     const long goed = std::lround((rij.dezeWeek.aandeelGoed - rij.vorigeWeek.aandeelGoed) * 100);
-    const long snel = std::lround(rij.dezeWeek.lettersPerMinuut - rij.vorigeWeek.lettersPerMinuut);
+    // A week without a right answer has no speed: the share right alone is compared.
+    const bool snelheden = rij.dezeWeek.snelheid && rij.vorigeWeek.snelheid;
+    const long snel = snelheden ? std::lround(*rij.dezeWeek.snelheid - *rij.vorigeWeek.snelheid) : 0;
     QString oordeel;
     if (goed >= 0 && snel >= 0)
         oordeel = goed == 0 && snel == 0 ? QStringLiteral("gelijk") : QStringLiteral("beter");
@@ -40,8 +42,9 @@ Trend trendVan(const GroepsRij &rij)
         oordeel = QStringLiteral("minder");
     else
         oordeel = QStringLiteral("wisselend");
-    return {double(goed) + double(snel) / 1000.0,
-            QStringLiteral("%1 (%2 % goed, %3 letters/min)").arg(oordeel, metTeken(goed), metTeken(snel))};
+    const QString tekst = snelheden ? QStringLiteral("%1 (%2 % goed, %3 letters/min)").arg(oordeel, metTeken(goed), metTeken(snel))
+                                    : QStringLiteral("%1 (%2 % goed)").arg(oordeel, metTeken(goed));
+    return {double(goed) + double(snel) / 1000.0, tekst};
 }
 
 void GroepsModel::zetRijen(QList<GroepsRij> rijen)
@@ -106,6 +109,8 @@ QVariant GroepsModel::data(const QModelIndex &index, int rol) const
     const bool tonen = rol != SorteerRol;
     switch (index.column()) {
     case Kind:
+        if (rol == Qt::ToolTipRole)
+            return tipTekst(toonNaam(r.speler));
         return tonen ? toonNaam(r.speler) : r.speler;
     case Reeksen:
         return r.dezeWeek.reeksen;
@@ -114,9 +119,10 @@ QVariant GroepsModel::data(const QModelIndex &index, int rol) const
             return gespeeld ? QStringLiteral("%1 %").arg(std::lround(r.dezeWeek.aandeelGoed * 100)) : QStringLiteral("\u2013");
         return gespeeld ? r.dezeWeek.aandeelGoed : -1.0;
     case Snelheid:
+        // None without a right answer, as in the chart.
         if (tonen)
-            return gespeeld ? QString::number(std::lround(r.dezeWeek.lettersPerMinuut)) : QStringLiteral("\u2013");
-        return gespeeld ? r.dezeWeek.lettersPerMinuut : -1.0;
+            return r.dezeWeek.snelheid ? QString::number(std::lround(*r.dezeWeek.snelheid)) : QStringLiteral("\u2013");
+        return r.dezeWeek.snelheid.value_or(-1.0);
     case TrendKolom: {
         const Trend t = trendVan(r);
         if (tonen)

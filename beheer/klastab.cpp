@@ -333,7 +333,7 @@ void KlasTab::toonWaarden()
         const Herkomst h = herkomst(Rij(r));
         m_herkomst[r]->setText(herkomstTekst(h));
         m_herkomst[r]->setToolTip(h == Herkomst::Computer
-                                      ? QDir::toNativeSeparators(beslissendBestand(m_plaatsen, Rij(r)))
+                                      ? tipTekst(QDir::toNativeSeparators(beslissendBestand(m_plaatsen, Rij(r))))
                                       : QString());
         m_wis[r]->setEnabled(h == Herkomst::Klas);
     }

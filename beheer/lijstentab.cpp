@@ -239,10 +239,10 @@ void LijstenTab::laadLijsten()
         auto *item = new QTreeWidgetItem(m_boom, {l.naam, plekTekst(plekVan(l, m_gedeeld.opslag), false),
                                                   gelezen ? QString::number(inhoud.woorden.size()) : QStringLiteral("?")});
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        item->setToolTip(0, QDir::toNativeSeparators(l.pad));
-        item->setToolTip(1, QDir::toNativeSeparators(l.map));
+        item->setToolTip(0, tipTekst(QDir::toNativeSeparators(l.pad)));
+        item->setToolTip(1, tipTekst(QDir::toNativeSeparators(l.map)));
         item->setToolTip(2, gelezen ? QStringLiteral("%1 die het spel speelt").arg(woordenTekst(int(inhoud.woorden.size())))
-                                    : reden);
+                                    : tipTekst(reden));
         item->setData(0, Qt::UserRole, l.naam);
         if (l.naam == open)
             terug = item;
@@ -280,7 +280,7 @@ void LijstenTab::laadLijsten()
         }
         if (geenLijst.size() > kMaxGenoemd)
             problemen << QStringLiteral("\u2022 en nog %1 andere").arg(geenLijst.size() - kMaxGenoemd);
-        m_mapMelding->setToolTip(tip.join(QLatin1Char('\n')));
+        m_mapMelding->setToolTip(tipTekst(tip.join(QLatin1Char('\n'))));
     } else {
         m_mapMelding->setToolTip(QString());
     }
@@ -387,7 +387,7 @@ void LijstenTab::werkKopBij()
     // Where the list lies, in words; the folder itself for whoever looks for it.
     m_kop->setText(QStringLiteral("%1 (%2)").arg(m_open->lijst.naam,
                                                  plekTekst(plekVan(m_open->lijst, m_gedeeld.opslag), true)));
-    m_kop->setToolTip(QDir::toNativeSeparators(m_open->lijst.map));
+    m_kop->setToolTip(tipTekst(QDir::toNativeSeparators(m_open->lijst.map)));
 }
 
 void LijstenTab::werkStatusBij()

@@ -234,7 +234,7 @@ void NietGelezenRegel::toon(const QList<NietGelezen> &niet)
 {
     m_niet = niet;
     m_tekst->setText(nietGelezenRegel(niet, m_gedeeld.opslag));
-    m_tekst->setToolTip(nietGelezenTip(niet, m_gedeeld.opslag));
+    m_tekst->setToolTip(tipTekst(nietGelezenTip(niet, m_gedeeld.opslag)));
     setVisible(!niet.isEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "dialogen.h"
 #include "gedeeld.h"
 #include "spellingbeeld.h"
+#include "tab.h"
 #include "vormhulp.h"
 
 #include <QComboBox>
@@ -149,7 +150,7 @@ bool OverzichtVenster::bewaarPdf()
     }
     // Here the name, the whole path in the window's status bar.
     m_paginas->setText(QStringLiteral("Bewaard als %1").arg(QFileInfo(pad).fileName()));
-    m_paginas->setToolTip(QDir::toNativeSeparators(pad));
+    m_paginas->setToolTip(tipTekst(QDir::toNativeSeparators(pad)));
     emit gemeld(QStringLiteral("Overzicht van %1 bewaard als %2").arg(m_gegevens.kind, QDir::toNativeSeparators(pad)));
     return true;
 }

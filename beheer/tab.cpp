@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTextDocument>
 
 namespace beheer {
 
@@ -89,6 +90,12 @@ QString leesbaar(const QString &tekst)
         uit += eigenlijst::isOnzichtbaar(c) ? QStringLiteral("?") : QString::fromUcs4(&c, 1);
     }
     return uit;
+}
+
+QString tipTekst(const QString &tekst)
+{
+    // Plain text Qt would take for markup goes as markup that says the text.
+    return Qt::mightBeRichText(tekst) ? Qt::convertFromPlainText(tekst) : tekst;
 }
 
 QString toonNaam(const QString &speler)

@@ -59,6 +59,9 @@ QString woordenTekst(int n);
 // Text from outside as the window shows it: an invisible character (a control,
 // a line separator, a bidirectional override) as "?".
 QString leesbaar(const QString &tekst);
+// A tooltip that holds text from outside (a name, a file's name, a path): Qt
+// takes a tooltip that looks like markup as markup, this one shows as it stands.
+QString tipTekst(const QString &tekst);
 // A child's name as the records give it, as the window shows it: an invisible
 // character as "?", and a name at the records' cut (a longer one is read cut
 // there) with an ellipsis after it.

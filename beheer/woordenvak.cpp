@@ -2,6 +2,7 @@
 #include "woordenvak.h"
 
 #include "eigenlijst.h"
+#include "tab.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -34,7 +35,7 @@ protected:
             if (reden.isEmpty())
                 QToolTip::hideText();
             else
-                QToolTip::showText(h->globalPos(), reden, this);
+                QToolTip::showText(h->globalPos(), tipTekst(reden), this);
             return true;
         }
         return QWidget::event(e);

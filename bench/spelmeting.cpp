@@ -470,6 +470,7 @@ void meetScores()
     int score = 100;
     for (int n = 0; n < 220; ++n, ++score) {
         // Every score beats the table, so every cycle inserts and writes.
+        vorm.Punten = score;
         vorm.lblScore->setText(QString::number(score));
         const qint64 t = klok.nsecsElapsed();
         vorm.BewaarScore();

@@ -322,6 +322,9 @@ std::optional<QString> antwoord(QInputDialog &d, QWidget *ouder, const QString &
 {
     d.setWindowTitle(titel);
     d.setLabelText(vraag);
+    // The question names a child or a list from outside: text, never markup.
+    for (QLabel *l : d.findChildren<QLabel *>())
+        l->setTextFormat(Qt::PlainText);
     d.setOkButtonText(QStringLiteral("OK"));
     d.setCancelButtonText(QStringLiteral("Annuleren"));
     opSchaal(&d, ouder);

@@ -59,6 +59,11 @@ GroepsRij rij(const QString &speler, int reeksenNu, double goedNu, double lpmNu,
     r.speler = speler;
     r.dezeWeek = {reeksenNu, reeksenNu * 10, int(goedNu * reeksenNu * 10), goedNu, lpmNu};
     r.vorigeWeek = {reeksenToen, reeksenToen * 10, int(goedToen * reeksenToen * 10), goedToen, lpmToen};
+    // As the reader gives it: no speed without a right answer.
+    if (goedNu > 0)
+        r.dezeWeek.snelheid = lpmNu;
+    if (goedToen > 0)
+        r.vorigeWeek.snelheid = lpmToen;
     return r;
 }
 } // namespace
@@ -258,6 +263,13 @@ private slots:
                                << QStringLiteral("wisselend (+12 % goed, \u22125 letters/min)");
         QTest::newRow("the same") << rij(QStringLiteral("a"), 2, 0.8, 35.2, 1, 0.8, 35)
                                   << QStringLiteral("gelijk (0 % goed, 0 letters/min)");
+        // A week without a right answer has no speed to compare: the share right alone.
+        QTest::newRow("not one right this week") << rij(QStringLiteral("a"), 1, 0, 0, 3, 0.78, 35)
+                                                 << QStringLiteral("minder (\u221278 % goed)");
+        QTest::newRow("not one right last week") << rij(QStringLiteral("a"), 2, 0.5, 30, 1, 0, 0)
+                                                 << QStringLiteral("beter (+50 % goed)");
+        QTest::newRow("not one right either week") << rij(QStringLiteral("a"), 2, 0, 0, 1, 0, 0)
+                                                   << QStringLiteral("gelijk (0 % goed)");
         QTest::newRow("not last week") << rij(QStringLiteral("a"), 2, 0.8, 35) << QStringLiteral("vorige week niet gespeeld");
         QTest::newRow("not this week") << rij(QStringLiteral("a"), 0, 0, 0, 2, 0.8, 35)
                                        << QStringLiteral("deze week nog niet gespeeld");
@@ -373,26 +385,27 @@ private slots:
         // Shares of 9 %, 80 % and 100 % and speeds of 9, 80 and 100: as text they would sort 100, 80, 9.
         QTest::newRow("name") << int(GroepsModel::Kind)
                               << QStringList{QStringLiteral("Bram"), QStringLiteral("\u00c9mile"), QStringLiteral("noor"),
-                                             QStringLiteral("Zoë")};
+                                             QStringLiteral("Pim"), QStringLiteral("Zoë")};
         QTest::newRow("series") << int(GroepsModel::Reeksen)
-                                << QStringList{QStringLiteral("Zoë"), QStringLiteral("noor"), QStringLiteral("Bram"),
-                                               QStringLiteral("\u00c9mile")};
+                                << QStringList{QStringLiteral("Zoë"), QStringLiteral("Pim"), QStringLiteral("noor"),
+                                               QStringLiteral("Bram"), QStringLiteral("\u00c9mile")};
         QTest::newRow("share right") << int(GroepsModel::Goed)
-                                     << QStringList{QStringLiteral("Zoë"), QStringLiteral("Bram"), QStringLiteral("noor"),
-                                                    QStringLiteral("\u00c9mile")};
+                                     << QStringList{QStringLiteral("Zoë"), QStringLiteral("Pim"), QStringLiteral("Bram"),
+                                                    QStringLiteral("noor"), QStringLiteral("\u00c9mile")};
+        // Without a right answer no speed: below every speed, as a week not played.
         QTest::newRow("speed") << int(GroepsModel::Snelheid)
-                               << QStringList{QStringLiteral("Zoë"), QStringLiteral("\u00c9mile"), QStringLiteral("noor"),
-                                              QStringLiteral("Bram")};
+                               << QStringList{QStringLiteral("Zoë"), QStringLiteral("Pim"), QStringLiteral("\u00c9mile"),
+                                              QStringLiteral("noor"), QStringLiteral("Bram")};
         QTest::newRow("trend") << int(GroepsModel::TrendKolom)
-                               << QStringList{QStringLiteral("Zoë"), QStringLiteral("noor"), QStringLiteral("Bram"),
-                                              QStringLiteral("\u00c9mile")};
+                               << QStringList{QStringLiteral("Zoë"), QStringLiteral("noor"), QStringLiteral("Pim"),
+                                              QStringLiteral("Bram"), QStringLiteral("\u00c9mile")};
         // 9, 80 and 100 minutes this week: as text "100 min" would come first.
         QTest::newRow("time") << int(GroepsModel::Tijd)
-                              << QStringList{QStringLiteral("Zoë"), QStringLiteral("noor"), QStringLiteral("\u00c9mile"),
-                                             QStringLiteral("Bram")};
+                              << QStringList{QStringLiteral("Pim"), QStringLiteral("Zoë"), QStringLiteral("noor"),
+                                             QStringLiteral("\u00c9mile"), QStringLiteral("Bram")};
         // Nothing to practise lowest; then the categories as a Dutch reader sorts them.
         QTest::newRow("to practise") << int(GroepsModel::TeOefenen)
-                                     << QStringList{QStringLiteral("Bram"), QStringLiteral("noor"),
+                                     << QStringList{QStringLiteral("Bram"), QStringLiteral("Pim"), QStringLiteral("noor"),
                                                     QStringLiteral("\u00c9mile"), QStringLiteral("Zoë")};
     }
     void groepSorteertOpGetallen()
@@ -403,19 +416,26 @@ private slots:
         model.zetRijen({rij(QStringLiteral("noor"), 2, 0.8, 80),
                         rij(QStringLiteral("Bram"), 10, 0.09, 100, 1, 0.5, 90),
                         rij(QStringLiteral("\u00c9mile"), 12, 1.0, 9, 1, 0.5, 20),
-                        rij(QStringLiteral("Zoë"), 0, 0, 0, 1, 0.5, 20)});
+                        rij(QStringLiteral("Zoë"), 0, 0, 0, 1, 0.5, 20),
+                        rij(QStringLiteral("Pim"), 1, 0, 0)});
         model.zetTijden({{QStringLiteral("noor"), {9 * 60000, 0}},
                          {QStringLiteral("Bram"), {100 * 60000, 5 * 60000}},
                          {QStringLiteral("\u00c9mile"), {80 * 60000, 70 * 60000}},
-                         {QStringLiteral("Zoë"), {0, 1000}}});
-        model.zetTeOefenen({{QStringLiteral("noor"), Categorie::EiIj},
+                         {QStringLiteral("Zoë"), {0, 1000}},
+                         {QStringLiteral("Pim"), {0, 0}}});
+        model.zetTeOefenen({{QStringLiteral("Pim"), std::nullopt},
+                            {QStringLiteral("noor"), Categorie::EiIj},
                             {QStringLiteral("Bram"), std::nullopt},
                             {QStringLiteral("\u00c9mile"), Categorie::KlankgroepLang},
                             {QStringLiteral("Zoë"), Categorie::Verkleinwoord}});
-        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(model.rowCount(), 5);
         QCOMPARE(model.columnCount(), int(GroepsModel::AantalKolommen));
         QCOMPARE(model.index(1, GroepsModel::Goed).data().toString(), QStringLiteral("9 %"));
         QCOMPARE(model.index(3, GroepsModel::Goed).data().toString(), QStringLiteral("\u2013"));
+        // Played without a right answer: 0 % right, and no speed at all.
+        QCOMPARE(model.index(4, GroepsModel::Goed).data().toString(), QStringLiteral("0 %"));
+        QCOMPARE(model.index(4, GroepsModel::Snelheid).data().toString(), QStringLiteral("\u2013"));
+        QCOMPARE(model.index(1, GroepsModel::Snelheid).data().toString(), QStringLiteral("100"));
         QCOMPARE(model.index(0, GroepsModel::Tijd).data().toString(), QStringLiteral("9 min (0 min)"));
         QCOMPARE(model.index(3, GroepsModel::Tijd).data().toString(), QStringLiteral("0 min (< 1 min)"));
         QCOMPARE(model.index(0, GroepsModel::TeOefenen).data().toString(), QStringLiteral("ei/ij-woorden"));

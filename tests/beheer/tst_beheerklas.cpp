@@ -12,13 +12,17 @@
 #include "grafiek.h"
 #include "groep.h"
 #include "nepvragen.h"
+#include "groeptab.h"
 #include "nietgelezen.h"
 #include "opslag.h"
+#include "overzichtvenster.h"
 #include "schrijver.h"
 #include "voortgangtab.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -27,6 +31,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <thread>
 
@@ -84,6 +89,53 @@ QString tekstVan(const BeheerVenster &v, const char *tab)
 void toonTab(BeheerVenster &v, int i)
 {
     v.findChild<QTabWidget *>(QStringLiteral("tabs"))->setCurrentIndex(i);
+}
+
+// What a text shows where Qt takes it as markup when it looks like markup (a
+// tooltip, a label left to decide).
+QString getoond(const QString &tekst, Qt::TextFormat vorm)
+{
+    if (vorm == Qt::PlainText || (vorm == Qt::AutoText && !Qt::mightBeRichText(tekst)))
+        return tekst;
+    QTextDocument d;
+    d.setHtml(tekst);
+    return d.toPlainText();
+}
+
+using Tekst = std::pair<QString, Qt::TextFormat>;
+
+void tekstenVan(const QAbstractItemModel *m, const QModelIndex &ouder, QList<Tekst> &uit)
+{
+    for (int r = 0; r < m->rowCount(ouder); ++r) {
+        for (int k = 0; k < m->columnCount(ouder); ++k) {
+            const QModelIndex i = m->index(r, k, ouder);
+            uit << Tekst{i.data(Qt::ToolTipRole).toString(), Qt::AutoText};
+            if (k == 0)
+                tekstenVan(m, i, uit);
+        }
+    }
+}
+
+// Every text of `w` a person reads with the way it is taken: the labels, the
+// tooltips of its controls and of every cell and head of its views.
+QList<Tekst> tekstenVan(const QWidget *w)
+{
+    QList<Tekst> uit;
+    QList<const QWidget *> alle{w};
+    for (const QWidget *c : w->findChildren<QWidget *>())
+        alle << c;
+    for (const QWidget *c : std::as_const(alle)) {
+        uit << Tekst{c->toolTip(), Qt::AutoText};
+        if (const auto *l = qobject_cast<const QLabel *>(c))
+            uit << Tekst{l->text(), l->textFormat()};
+        if (const auto *view = qobject_cast<const QAbstractItemView *>(c); view && view->model()) {
+            const QAbstractItemModel *m = view->model();
+            tekstenVan(m, {}, uit);
+            for (int k = 0; k < m->columnCount(); ++k)
+                uit << Tekst{m->headerData(k, Qt::Horizontal, Qt::ToolTipRole).toString(), Qt::AutoText};
+        }
+    }
+    return uit;
 }
 } // namespace
 
@@ -238,6 +290,68 @@ private slots:
         QVERIFY2(vragen.vragen[1].startsWith(QStringLiteral("Alle oefeningen van '%1' worden verwijderd").arg(geknipt)),
                  qPrintable(vragen.vragen[1].left(200)));
         QVERIFY(vragen.vragen[1].size() < 1200);
+    }
+
+    // A child's name, a computer's file and a list from another computer that
+    // look like markup show as they stand everywhere in the window: in its
+    // labels, the headline about the child, the group's cells and tooltips,
+    // the line of unread files, the list of lists, the overview and the
+    // export's progress.
+    void watVanBuitenKomtIsGeenOpmaak()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("a file's name on Windows holds no '<'");
+#endif
+        Klas k;
+        const QString naam = QStringLiteral("<b>Sara</b>");
+        QVERIFY(k.speel(QStringLiteral("pc-a"), naam, 30));
+        const QString kapot = k.klas() + QStringLiteral("/verslagen/<img src=x>pc9.sqlite");
+        {
+            QFile f(kapot);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("geen database ").repeated(300));
+        }
+        QVERIFY(QDir().mkpath(k.klas() + QStringLiteral("/woordlijsten")));
+        {
+            QFile f(k.klas() + QStringLiteral("/woordlijsten/<u>Week 3.txt"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("boom\n");
+        }
+        NepVragen vragen;
+        BeheerVenster v(k.opslag(), vragen, nu);
+        v.show();
+        const auto *tabs = v.findChild<QTabWidget *>(QStringLiteral("tabs"));
+        for (int i = 0; i < tabs->count(); ++i)
+            toonTab(v, i);
+        QTRY_VERIFY_WITH_TIMEOUT(!v.groepTab().leestNog(), 20000);
+        toonTab(v, 1);
+        QCOMPARE(v.voortgangTab().kind(), naam);
+        OverzichtVenster *overzicht = v.voortgangTab().openOverzicht();
+        QVERIFY(overzicht);
+        ExportTaak taak({}, k.map.filePath(QStringLiteral("<b>uit.csv")));
+        ExportDialoog voortgang(taak, QStringLiteral("Exporteren als CSV"), nullptr);
+
+        const QList<Tekst> teksten = tekstenVan(&v) + tekstenVan(overzicht) + tekstenVan(&voortgang);
+        QStringList alsOpmaak;
+        bool kindGezien = false;
+        bool bestandGezien = false;
+        for (const auto &[tekst, vorm] : teksten) {
+            const QString zo = getoond(tekst, vorm);
+            for (const QString &teken : {QStringLiteral("<b>"), QStringLiteral("<img"), QStringLiteral("<u>")})
+                if (tekst.contains(teken) && !zo.contains(teken))
+                    alsOpmaak << tekst.left(160);
+            kindGezien |= zo.contains(naam);
+            bestandGezien |= zo.contains(QStringLiteral("<img src=x>pc9.sqlite"));
+        }
+        alsOpmaak.removeDuplicates();
+        QVERIFY2(alsOpmaak.isEmpty(), qPrintable(alsOpmaak.join(QStringLiteral("\n"))));
+        QVERIFY(kindGezien);
+        QVERIFY(bestandGezien);
+        // The group's cell and its tooltip, the headline about the child.
+        const QAbstractItemModel *groep = v.findChild<QTableView *>(QStringLiteral("groepTabel"))->model();
+        QCOMPARE(getoond(groep->index(0, GroepsModel::Kind).data(Qt::ToolTipRole).toString(), Qt::AutoText), naam);
+        QVERIFY2(v.findChild<QLabel *>(QStringLiteral("spellingKop"))->text().startsWith(naam + QLatin1Char(' ')),
+                 qPrintable(v.findChild<QLabel *>(QStringLiteral("spellingKop"))->text()));
     }
 
     // An export stopped halfway: its thread ends, and nothing is left at the

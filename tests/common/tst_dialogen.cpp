@@ -381,6 +381,38 @@ private slots:
         QCOMPARE(open.plaats.center(), schermMidden());
     }
 
+    // The window's questions name a child or a list as the records and the
+    // folder give them: shown as they stand, never as markup.
+    void theWindowsQuestionsShowANameAsText_data()
+    {
+        QTest::addColumn<QString>("soort");
+        QTest::newRow("naam") << QStringLiteral("naam");
+        QTest::newRow("kies") << QStringLiteral("kies");
+    }
+    void theWindowsQuestionsShowANameAsText()
+    {
+        QFETCH(QString, soort);
+        const QString vraag = QStringLiteral("De nieuwe naam van '<b>Sara</b>':");
+        Eigenaar eigenaar;
+        QtDialogen dialogen;
+        QString getoond;
+        TerwijlOpen open([&](QDialog *venster) {
+            for (const QLabel *l : venster->findChildren<QLabel *>()) {
+                if (!l->text().contains(QStringLiteral("Sara")))
+                    continue;
+                const bool opmaak = l->textFormat() == Qt::RichText
+                                    || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+                getoond = opmaak ? QStringLiteral("as markup") : l->text();
+            }
+            venster->reject();
+        });
+        if (soort == QLatin1String("naam"))
+            dialogen.naam(&eigenaar, QStringLiteral("Hernoemen"), vraag, QString());
+        else
+            dialogen.kies(&eigenaar, QStringLiteral("Hernoemen"), vraag, {QStringLiteral("Bo")});
+        QCOMPARE(getoond, vraag);
+    }
+
     // A file name typed without an ending gets the ending of the name offered
     // (a PDF stays a PDF); one typed with an ending keeps it.
     void aSavedFileKeepsItsKind_data()
