@@ -288,12 +288,17 @@ private slots:
             QCOMPARE(s.vorm->EigenKeuze->naam, QStringLiteral("oefen: ei/ij"));
         }
 
-        const int voor = s.bijgewerkt;
         s.fout({"koud>kaud", "blauw>blouw", "vrouw>vrauw", "oud>aud"});
-        QTRY_VERIFY(s.bijgewerkt > voor);
+        // The writer commits as it goes and the reader reads after each commit:
+        // wait for the read that saw all four, not for the first that followed.
+        const auto alleVier = [&] {
+            const auto c = s.bron->oefenCategorie(QStringLiteral("Sara"));
+            return c && c->categorie == spelling::Categorie::AuOu && c->fout == 4;
+        };
+        QTRY_VERIFY(alleVier());
         if (!paneelOpen)
             s.openPaneel();
-        QCOMPARE(s.aangeboden(), (QStringList{"mijn missers", "oefen: au/ou"}));
+        QTRY_COMPARE(s.aangeboden(), (QStringList{"mijn missers", "oefen: au/ou"}));
         QVERIFY(!pn.chkEigenWoorden->isChecked());
         QVERIFY(!pn.eigenLijst());
         QVERIFY(pn.opt7->isEnabled());
