@@ -252,25 +252,33 @@ QString BeheerVenster::gekozenKind() const
     return m_voortgang->kind();
 }
 
+// The child in view renamed or merged: Voortgang goes on with it under its
+// name of now, not with whichever child comes first.
 bool BeheerVenster::hernoemKind()
 {
-    QString gedaan;
-    const bool klaar = beheer::hernoemKind(m_gedeeld, this, gekozenKind(), &gedaan);
+    const QString getoond = m_voortgang->kind();
+    QString gedaan, van, naar;
+    const bool klaar = beheer::hernoemKind(m_gedeeld, this, gekozenKind(), &gedaan, &van, &naar);
     if (klaar)
         meld(gedaan);
     if (auto *tab = qobject_cast<Tab *>(m_tabs->currentWidget()))
         tab->getoond();
+    if (klaar && getoond == van)
+        m_voortgang->toonKind(naar);
     return klaar;
 }
 
 bool BeheerVenster::voegKinderenSamen()
 {
-    QString gedaan;
-    const bool klaar = beheer::voegKinderenSamen(m_gedeeld, this, gekozenKind(), &gedaan);
+    const QString getoond = m_voortgang->kind();
+    QString gedaan, van, naar;
+    const bool klaar = beheer::voegKinderenSamen(m_gedeeld, this, gekozenKind(), &gedaan, &van, &naar);
     if (klaar)
         meld(gedaan);
     if (auto *tab = qobject_cast<Tab *>(m_tabs->currentWidget()))
         tab->getoond();
+    if (klaar && getoond == van)
+        m_voortgang->toonKind(naar);
     return klaar;
 }
 

@@ -55,7 +55,7 @@ bool schrijf(Gedeeld &gedeeld, QWidget *ouder, const QString &titel, const QStri
 }
 } // namespace
 
-bool hernoemKind(Gedeeld &gedeeld, QWidget *ouder, const QString &voorop, QString *gedaan)
+bool hernoemKind(Gedeeld &gedeeld, QWidget *ouder, const QString &voorop, QString *gedaan, QString *was, QString *wordt)
 {
     const QStringList spelers = kinderen(gedeeld, ouder, kHernoemen, voorop, 1);
     if (spelers.isEmpty())
@@ -96,10 +96,15 @@ bool hernoemKind(Gedeeld &gedeeld, QWidget *ouder, const QString &voorop, QStrin
     if (gedaan)
         *gedaan = samen ? QStringLiteral("'%1' is samengevoegd met '%2'").arg(*van, naar)
                         : QStringLiteral("'%1' heet nu '%2'").arg(*van, naar);
+    if (was)
+        *was = *van;
+    if (wordt)
+        *wordt = naar;
     return true;
 }
 
-bool voegKinderenSamen(Gedeeld &gedeeld, QWidget *ouder, const QString &voorop, QString *gedaan)
+bool voegKinderenSamen(Gedeeld &gedeeld, QWidget *ouder, const QString &voorop, QString *gedaan, QString *was,
+                       QString *wordt)
 {
     const QStringList spelers = kinderen(gedeeld, ouder, kSamenvoegen, voorop, 2);
     if (spelers.isEmpty())
@@ -129,6 +134,10 @@ bool voegKinderenSamen(Gedeeld &gedeeld, QWidget *ouder, const QString &voorop, 
         return false;
     if (gedaan)
         *gedaan = QStringLiteral("'%1' is samengevoegd met '%2'").arg(*van, *naar);
+    if (was)
+        *was = *van;
+    if (wordt)
+        *wordt = *naar;
     return true;
 }
 

@@ -18,10 +18,12 @@ struct Gedeeld;
 // to go on, saying what follows; then writes the rename, and every view reads
 // the records again. A new name that is another child's (but for case and
 // spaces at its ends) merges the two. True when written; `gedaan` then says
-// so, for the status bar.
-bool hernoemKind(Gedeeld &gedeeld, QWidget *ouder, const QString &voorop, QString *gedaan = nullptr);
+// so, for the status bar, and `van` and `naar` hold the name before and after.
+bool hernoemKind(Gedeeld &gedeeld, QWidget *ouder, const QString &voorop, QString *gedaan = nullptr,
+                 QString *van = nullptr, QString *naar = nullptr);
 // Asks which child, which other child it is, and whether to go on; then
 // everything of the first counts as the other's.
-bool voegKinderenSamen(Gedeeld &gedeeld, QWidget *ouder, const QString &voorop, QString *gedaan = nullptr);
+bool voegKinderenSamen(Gedeeld &gedeeld, QWidget *ouder, const QString &voorop, QString *gedaan = nullptr,
+                       QString *van = nullptr, QString *naar = nullptr);
 
 } // namespace beheer

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -163,6 +164,26 @@ void LijstMaker::changeEvent(QEvent *e)
     QDialog::changeEvent(e);
     if (e->type() == QEvent::FontChange)
         ruimVoorCategorieen();
+}
+
+void LijstMaker::showEvent(QShowEvent *e)
+{
+    // Qt opens a window at most two thirds of the screen high, and a wrapped
+    // label's lines are not in a window's least height: at larger letters the
+    // rows below the categories were laid over them. As high as its contents
+    // need at its width (within the screen), before it is placed and shown.
+    if (!e->spontaneous()) {
+        if (QLayout *lay = layout(); lay && lay->hasHeightForWidth()) {
+            int nodig = lay->totalHeightForWidth(width());
+            if (const QScreen *s = screen())
+                nodig = std::min(nodig, s->availableGeometry().height() - (frameGeometry().height() - height()));
+            if (nodig > minimumHeight())
+                setMinimumHeight(nodig);
+            if (nodig > height())
+                resize(width(), nodig);
+        }
+    }
+    QDialog::showEvent(e);
 }
 
 void LijstMaker::ruimVoorCategorieen()

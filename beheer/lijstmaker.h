@@ -33,6 +33,7 @@ public:
 
 protected:
     void changeEvent(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     void ruimVoorCategorieen();

@@ -84,6 +84,10 @@ void NaamKeuze::pasLijstAan()
     const int rand = fm.height();
     const QSize cel(breedste + 2 * rand, fm.height() + rand / 2);
     lstNamen->setGridSize(cel);
+    // Uniform sizes take one item's size for all: each item the whole cell, or a
+    // name wider than that one is cut short ("Ah\u2026" for "Ahmed").
+    for (int i = 0; i < lstNamen->count(); ++i)
+        lstNamen->item(i)->setSizeHint(cel);
     // Never wider than most of the screen nor taller than half of it: more
     // names scroll.
     const QScreen *scherm = screen();

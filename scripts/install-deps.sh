@@ -38,3 +38,5 @@ $SUDO apt-get "${APT_WACHT[@]}" install -y -qq --no-install-recommends \
 $SUDO apt-get "${APT_WACHT[@]}" install -y -qq --no-install-recommends poppler-utils >/dev/null
 # The records' Dutch sheet is opened in LibreOffice Calc by its test (headless).
 $SUDO apt-get "${APT_WACHT[@]}" install -y -qq --no-install-recommends libreoffice-calc >/dev/null
+# A week of play tried at faked days (docs/testing.md, "A week at faked days").
+$SUDO apt-get "${APT_WACHT[@]}" install -y -qq --no-install-recommends faketime >/dev/null

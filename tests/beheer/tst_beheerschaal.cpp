@@ -6,6 +6,10 @@
 
 #include "../verslag/verslaghulp.h"
 #include "beheervenster.h"
+#include "lijstmaker.h"
+#include "paden.h"
+#include "spelwoorden.h"
+#include "twips.h"
 #include "nep.h"
 #include "nepvragen.h"
 #include "schaalstijl.h"
@@ -182,6 +186,29 @@ private slots:
             ->setPlainText(QStringLiteral("Sara\nBram\nsara\nAnna-Sophie Maria van den Berg-Jansen"));
         QTest::qWait(20);
         kijkNa(v, QStringLiteral("Klas"));
+    }
+
+    // The list maker as it opens on the game's own words, over the window:
+    // the explanation wrapped to the dialog's width, and every row below the
+    // categories clear of them.
+    void deLijstMakerNietsOverElkaar()
+    {
+        if (zonderWindowsLetters())
+            QSKIP("Arial and Courier New are not here (Wine): the widths are another face's");
+        const QList<QStringList> lijsten = spelWoorden(Paden(QStringLiteral(TUIMEL_SOURCE_DIR "/assets")));
+        QVERIFY(!lijsten.value(0).isEmpty());
+        // Opened from the window at its scale on this screen, as its list tab opens it.
+        QWidget venster;
+        legUit(&venster, Schaal(veldSchaal(venster.screen())));
+        venster.resize(venster.screen()->availableGeometry().size() * 0.8);
+        venster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&venster));
+        LijstMaker d(lijsten, &venster);
+        neemSchaalOver(&d, &venster);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QTest::qWait(20);
+        kijkNa(d, QStringLiteral("Lijst maken"));
     }
 };
 

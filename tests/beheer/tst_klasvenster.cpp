@@ -15,6 +15,7 @@
 #include "nepvragen.h"
 #include "schrijver.h"
 #include "spelwoorden.h"
+#include "voortgangtab.h"
 #include "woordenvak.h"
 
 #include <QCheckBox>
@@ -428,6 +429,7 @@ void TstKlasVenster::eenKindHernoemenOfSamenvoegen()
         QVERIFY(geschreven.isEmpty());
         QCOMPARE(gelezen.size(), 0);
         QCOMPARE(w.v.gedeeld().verslag.lezer().spelers(), kinderen);
+        QCOMPARE(w.v.voortgangTab().kind(), QStringLiteral("Sarra"));
         return;
     }
     QCOMPARE(geschreven.size(), 1);
@@ -439,6 +441,8 @@ void TstKlasVenster::eenKindHernoemenOfSamenvoegen()
     QCOMPARE(gelezen.size(), 1);
     QCOMPARE(w.v.gedeeld().verslag.lezer().spelers(), kinderen);
     QCOMPARE(w.v.gedeeld().verslag.lezer().aantalOefeningen(), qint64(3));
+    // Voortgang goes on with the child it showed, under its name of now.
+    QCOMPARE(w.v.voortgangTab().kind(), geschreven[0].naar);
 }
 
 void TstKlasVenster::eenLijstUitDeWoordenVanHetSpel()

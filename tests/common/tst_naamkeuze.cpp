@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -163,6 +164,30 @@ private slots:
         QVERIFY(lijst->viewport()->rect().contains(laatste));
         QVERIFY2(lijst->viewport()->height() - laatste.bottom() < lijst->gridSize().height(),
                  qPrintable(QStringLiteral("%1 pixels under the last row").arg(lijst->viewport()->height() - laatste.bottom())));
+    }
+
+    // Each name whole, however wide beside the others: items all as wide as
+    // one name (the last) shortened "Ahmed" to "Ah\u2026".
+    void elkeNaamHeel()
+    {
+        const QStringList namen{QStringLiteral("Sara"), QStringLiteral("Ahmed"), QStringLiteral("Lotte"),
+                                QStringLiteral("Daan"), QStringLiteral("Noah"), QStringLiteral("Emma"),
+                                QStringLiteral("Willem-Alexander"), QStringLiteral("Yusuf")};
+        NaamKeuze dlg(nullptr, QStringLiteral("JE NAAM IS ..."), QStringLiteral("Vul even je naam in."), namen);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QListWidget *lijst = dlg.lstNamen;
+        QStyleOptionViewItem optie;
+        optie.initFrom(lijst->viewport());
+        optie.font = lijst->font();
+        optie.features = QStyleOptionViewItem::HasDisplay;
+        for (int i = 0; i < lijst->count(); ++i) {
+            const QModelIndex index = lijst->model()->index(i, 0);
+            const int nodig = lijst->itemDelegate()->sizeHint(optie, index).width();
+            QVERIFY2(lijst->visualItemRect(lijst->item(i)).width() >= nodig,
+                     qPrintable(QStringLiteral("%1: %2 pixels for %3").arg(namen[i])
+                                    .arg(lijst->visualItemRect(lijst->item(i)).width()).arg(nodig)));
+        }
     }
 
     void eenGroteKlasPastOpHetScherm()
