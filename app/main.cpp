@@ -123,6 +123,9 @@ int main(int argc, char *argv[])
                 scores.isEmpty() ? QString() : QFileInfo(scores).dir().filePath(QStringLiteral("hernoemd-toptien.txt"));
             verslag::hernoemInTopTien(o, scores::topTienBestanden(scores), gedaan, &scores::hernoem);
         });
+        // Both at the start, before anyone plays: a child removed or renamed
+        // leaves this computer's top tens even if nobody plays here today.
+        schrijver->openNu();
         omgeving.missers = [&missers](const QString &speler) { return missers->woorden(speler); };
         omgeving.oefenCategorie = [&missers](const QString &speler) { return missers->oefenCategorie(speler); };
         // What the class wants the game to start with: small files, read once.

@@ -172,6 +172,14 @@ public:
     // the queue; false when anything is left. The first `bewaard` of them come
     // from an earlier run's file and may be in the database already (that run
     // was killed after committing them): those are looked for first.
+    // Opens the database if it is not open yet, so that what opening does
+    // (the removal notes, the renames in the top tens) is done now.
+    void open()
+    {
+        if (!m_v && !m_nieuwer)
+            openen();
+    }
+
     bool probeer(std::deque<Oefening> &wachtend, std::size_t &verloren, std::size_t &bewaard)
     {
         if (wachtend.empty())
@@ -607,6 +615,7 @@ struct Schrijver::Binnen {
     std::condition_variable klaar;
     std::deque<Oefening> rij;
     quint64 gevraagd = 0;
+    bool openNu = false;
     quint64 gedaan = 0;
     bool niets = true; // nothing waited after the last pass
     std::size_t verloren = 0;
@@ -625,13 +634,14 @@ struct Schrijver::Binnen {
             std::size_t bewaard = wachtend.size();
             std::unique_lock l(m);
             for (;;) {
-                const auto iets = [this] { return stoppen || !rij.empty() || gevraagd > gedaan; };
+                const auto iets = [this] { return stoppen || openNu || !rij.empty() || gevraagd > gedaan; };
                 if (wachtend.empty())
                     werk.wait(l, iets);
                 else
                     werk.wait_for(l, kOpnieuwNa, iets);
                 const quint64 pas = gevraagd;
                 const bool laatste = stoppen;
+                const bool openen = std::exchange(openNu, false) && !laatste;
                 for (Oefening &o : rij)
                     wachtend.push_back(std::move(o));
                 rij.clear();
@@ -644,6 +654,8 @@ struct Schrijver::Binnen {
                 }
                 if (laatste)
                     w.laatste();
+                if (openen)
+                    w.open();
                 const std::size_t voor = wachtend.size();
                 w.probeer(wachtend, weg, bewaard);
                 if (wachtend.size() < voor && !laatste) {
@@ -732,6 +744,15 @@ void Schrijver::naOpenen(std::function<void()> verder)
 {
     const std::lock_guard l(d->stop.m);
     d->stop.geopend = std::move(verder);
+}
+
+void Schrijver::openNu()
+{
+    {
+        const std::lock_guard l(d->m);
+        d->openNu = true;
+    }
+    d->werk.notify_one();
 }
 
 void Schrijver::naVastleggen(std::function<void()> gedaan)

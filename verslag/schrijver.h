@@ -102,6 +102,11 @@ public:
     // (its removal notes applied): for what the game's start does where
     // nobody waits for it (renames in the top tens).
     void naOpenen(std::function<void()> verder);
+    // Opens the database now, on the writer's thread, rather than at the first
+    // exercise: the game's start applies the class's removal notes and renames
+    // (the callbacks above) before anyone plays. A file that cannot be opened
+    // now is tried again with the first exercise, as ever.
+    void openNu();
 
     // A new series id for "Starten".
     static QString nieuweReeks();

@@ -58,9 +58,11 @@ private slots:
     void metEenKlasMapViaEenNotitie();
     void notitiesDieGeenNotitieZijnWordenOvergeslagen();
     void onbereikbareKlasMapZegtWatNietGelukte();
+    void uitDeTopTienBijDeVolgendeStart_data();
     void uitDeTopTienBijDeVolgendeStart();
     void notitieVooruitWistLaterWerkNooit();
     void eenSamengevoegdKindHelemaalWeg();
+    void hernoemdInDeTopTien_data();
     void hernoemdInDeTopTien();
     void eenAfgekapteNaamHelemaalWeg_data();
     void eenAfgekapteNaamHelemaalWeg();
@@ -192,8 +194,18 @@ void tst_Verwijderen::onbereikbareKlasMapZegtWatNietGelukte()
     QVERIFY(Lezer(opslag).oefeningen().isEmpty());
 }
 
+void tst_Verwijderen::uitDeTopTienBijDeVolgendeStart_data()
+{
+    // The game opens its records at the start: the top tens follow before
+    // anyone plays, not only once an exercise is recorded.
+    QTest::addColumn<bool>("speelt");
+    QTest::newRow("a series played") << true;
+    QTest::newRow("started without playing") << false;
+}
+
 void tst_Verwijderen::uitDeTopTienBijDeVolgendeStart()
 {
+    QFETCH(bool, speelt);
     // The window on pc-b removes Anna; pc-a's game takes her out of its top
     // tens at its next start, once: a place she wins after it stays.
     QTemporaryDir map;
@@ -219,7 +231,9 @@ void tst_Verwijderen::uitDeTopTienBijDeVolgendeStart()
             verslag::verwijderUitTopTien(notities, scores::topTienBestanden(scores),
                                          map.filePath(QStringLiteral("data/verwijderd.txt")), &scores::haalWeg);
         });
-        speel(s, kBram, QDateTime::currentDateTime(), 1);
+        s.openNu();
+        if (speelt)
+            speel(s, kBram, QDateTime::currentDateTime(), 1);
         return s.wachtTotKlaar();
     };
     const auto namen = [](const QString &pad) {
@@ -305,8 +319,18 @@ void tst_Verwijderen::eenSamengevoegdKindHelemaalWeg()
     QCOMPARE(Lezer(pcB).oefeningen().size(), 2);
 }
 
+void tst_Verwijderen::hernoemdInDeTopTien_data()
+{
+    // The game opens its records at the start: the top tens follow before
+    // anyone plays, not only once an exercise is recorded.
+    QTest::addColumn<bool>("speelt");
+    QTest::newRow("a series played") << true;
+    QTest::newRow("started without playing") << false;
+}
+
 void tst_Verwijderen::hernoemdInDeTopTien()
 {
+    QFETCH(bool, speelt);
     QTemporaryDir map;
     const Opslag opslag({map.filePath(QStringLiteral("eigen")), {}, {}, QStringLiteral("pc-a")});
     const QString scores = map.filePath(QStringLiteral("data/scores1.dat"));
@@ -330,7 +354,9 @@ void tst_Verwijderen::hernoemdInDeTopTien()
     const auto start = [&] {
         Schrijver s(opslag);
         s.naOpenen([&] { verslag::hernoemInTopTien(opslag, scores::topTienBestanden(scores), gedaan, &scores::hernoem); });
-        speel(s, kBram, QDateTime::currentDateTime(), 1);
+        s.openNu();
+        if (speelt)
+            speel(s, kBram, QDateTime::currentDateTime(), 1);
         return s.wachtTotKlaar();
     };
     const auto namen = [](const QString &pad) {
