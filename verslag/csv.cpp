@@ -6,6 +6,9 @@
 
 #include <QHash>
 #include <QSqlQuery>
+#ifdef Q_OS_WIN
+#include <QThreadStorage>
+#endif
 
 #include <array>
 #include <cstdio>
@@ -14,6 +17,23 @@
 namespace verslag {
 
 namespace {
+// One T for each thread that asks, `Soort` telling apart two of one type.
+// MinGW's thread_local frees an object's storage before its destructor runs
+// as the thread ends (the export's thread did, and the heap broke): on
+// Windows Qt's own storage for a thread holds it, and deletes it itself.
+template <typename T, int Soort = 0>
+T &vanDezeDraad()
+{
+#ifdef Q_OS_WIN
+    static QThreadStorage<T *> opslag;
+    if (!opslag.hasLocalData())
+        opslag.setLocalData(new T);
+    return *opslag.localData();
+#else
+    thread_local T t;
+    return t;
+#endif
+}
 // The columns as the records hold them.
 const QStringList kKoppen = oefeningKolommen().split(QStringLiteral(", "));
 const QStringList kSpellingKoppen{QStringLiteral("categorie"), QStringLiteral("verwarring")};
@@ -158,8 +178,8 @@ private:
 
 QByteArray csvRegel(const QSqlQuery &q)
 {
-    static thread_local Tijden tijden;
-    static thread_local std::pair<QString, QString> begin; // a series' start, stored and local
+    Tijden &tijden = vanDezeDraad<Tijden, 1>();
+    auto &begin = vanDezeDraad<std::pair<QString, QString>, 1>(); // a series' start, stored and local
     const QString reeksBegin = q.value(10).toString();
     if (reeksBegin != begin.first)
         begin = {reeksBegin, tijden.lokaal(reeksBegin)};
@@ -233,7 +253,6 @@ struct SpellingVan {
         return *it;
     }
 };
-thread_local SpellingVan spellingVan;
 
 // A field between semicolons.
 QString nlVeld(const QString &tekst)
@@ -277,6 +296,7 @@ struct Velden {
 
 QByteArray regel(const Velden &v, Indeling indeling)
 {
+    SpellingVan &spellingVan = vanDezeDraad<SpellingVan>();
     const QString categorie = spellingVan.categorie(v.woord);
     const QString verwarring = spellingVan.verwarring(v.woord, v.antwoord, v.oordeel);
     if (indeling == Indeling::Csv) {
@@ -334,8 +354,8 @@ QByteArray exportRegel(const Oefening &o, Indeling indeling)
 
 QByteArray exportRegel(const QSqlQuery &q, const QString &speler, Indeling indeling)
 {
-    static thread_local Tijden tijden;
-    static thread_local std::pair<QString, QString> begin; // a series' start, stored and local
+    Tijden &tijden = vanDezeDraad<Tijden, 2>();
+    auto &begin = vanDezeDraad<std::pair<QString, QString>, 2>(); // a series' start, stored and local
     const QString reeksBegin = q.value(10).toString();
     if (reeksBegin != begin.first)
         begin = {reeksBegin, tijden.lokaal(reeksBegin)};

@@ -46,7 +46,7 @@ PAKKETTEN=(
   build-essential cmake ninja-build pkg-config make dpkg-dev xz-utils tcl
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   nsis zip unzip imagemagick
-  wine wine64 xvfb xauth openbox xdotool x11-utils fonts-dejavu-core fonts-liberation2
+  wine wine64 xvfb xauth openbox xdotool x11-utils fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
 )
 ontbreekt=()
 for p in "${PAKKETTEN[@]}"; do

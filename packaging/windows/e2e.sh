@@ -224,6 +224,9 @@ done
 [ -f "$MENU/Tuimel.lnk" ] || fout "no Start-menu entry \"Tuimel\""
 [ -f "$MENU/Tuimel – eigen woorden.lnk" ] || fout "no Start-menu entry \"Tuimel – eigen woorden\""
 echo "installed silently: $PF, with both Start-menu entries"
+# The computer's folder for tuimel.conf, made by the installer (its rights are
+# set with icacls, which Wine accepts without keeping: see docs/windows.md).
+[ -d "$C/ProgramData/tuimel" ] || fout "the installer made no C:\\ProgramData\\tuimel"
 # One word falls: the one the script types.
 printf '"%s"\r\n' "$WOORD" >"$PF/Data/woord7.dat"
 
@@ -246,6 +249,19 @@ BEHEER=$(wacht_op 'Week 3.*eigen woorden')
 [ -n "$BEHEER" ] || fout "the grown-up's window did not open the list"
 activeer "$BEHEER"
 afdruk beheer
+# The grown-up's window is the only window of its program on screen.
+for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    echo "$id $(xdotool getwindowname "$id" 2>/dev/null) ($(maat "$id" 2>/dev/null))"
+done >"$WERK/beheer-vensters.txt"
+[ "$(grep -c 'eigen woorden' "$WERK/beheer-vensters.txt")" -eq 1 ] \
+    || fout "more than one window of the grown-up's program: $(tr '\n' ';' <"$WERK/beheer-vensters.txt")"
+# Each of its tabs in turn (Ctrl+Tab), Klas last.
+for tab in voortgang groep klas; do
+    activeer "$BEHEER"
+    xdotool key ctrl+Tab
+    sleep 1.5
+    afdruk "beheer-$tab"
+done
 # Closed as a user closes it: the window manager's Alt+F4 on the active window.
 xdotool key alt+F4
 eindigt "$BEHEER_PID" "the grown-up's window was closed"

@@ -24,7 +24,10 @@ if [ ! -d "$WINEPREFIX/drive_c" ]; then wineboot -i >/dev/null 2>&1 || true; fi
 setsid wineserver -p 300 </dev/null >/dev/null 2>&1 &
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 
-# The offscreen platform looks for its fonts beside Qt's libraries.
+# The offscreen platform looks for its fonts beside Qt's libraries. Without
+# Arial it sets the text in what it finds here: the text-width checks that run
+# under Wine were measured with all of DejaVu (fonts-dejavu-extra's condensed
+# faces too) and Liberation, as build.sh installs them.
 FONTS="$CACHE/prefix/qt/lib/fonts"
 mkdir -p "$FONTS"
 cp -n /usr/share/fonts/truetype/dejavu/*.ttf /usr/share/fonts/truetype/liberation2/*.ttf "$FONTS/" 2>/dev/null || true

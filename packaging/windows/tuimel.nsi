@@ -58,12 +58,37 @@ Function un.onInit
   SetShellVarContext all
 FunctionEnd
 
+; The computer's own folder, C:\ProgramData\tuimel (tuimel.conf for every user,
+; the class's password line, lists for every user): the administrators'.
+; Pupils read it and write nothing there, so a password line in it is
+; trusted and the class's settings stay the school's. A folder made in
+; ProgramData inherits the right of Users to create files in it: that
+; inheritance is cut, and the owner of what is there already becomes
+; Administrators. Rights an administrator gave by name stay as they were.
+; (SIDs, not names: the names are Dutch on a Dutch Windows.)
+Function MaakComputerMap
+  StrCpy $0 "$APPDATA\tuimel"
+  CreateDirectory "$0"
+  nsExec::ExecToLog '"$SYSDIR\icacls.exe" "$0" /setowner *S-1-5-32-544 /T /C /Q'
+  Pop $1
+  nsExec::ExecToLog '"$SYSDIR\icacls.exe" "$0" /inheritance:r /grant:r *S-1-5-32-544:(OI)(CI)F *S-1-5-18:(OI)(CI)F *S-1-5-32-545:(OI)(CI)RX /Q'
+  Pop $2
+  ${If} $1 != 0
+  ${OrIf} $2 != 0
+    DetailPrint "icacls: $1 $2"
+    MessageBox MB_ICONEXCLAMATION "De rechten van $0 zijn niet gezet (icacls: $1, $2). Leerlingen kunnen daar dan schrijven; een wachtwoord in tuimel.conf telt dan niet." /SD IDOK
+    SetErrorLevel 3
+  ${EndIf}
+FunctionEnd
+
 Section "Tuimel"
   SetOutPath "$INSTDIR"
   ; The program's folder as build.sh laid it out (without draagbaar.txt: an
   ; installed game keeps its files in each user's AppData).
   File /r "${BRON}/*.*"
   WriteUninstaller "$INSTDIR\verwijderen.exe"
+
+  Call MaakComputerMap
 
   CreateShortcut "$SMPROGRAMS\${NAAM}.lnk" "$INSTDIR\tuimel.exe" "" "$INSTDIR\tuimel.exe" 0
   CreateShortcut "$SMPROGRAMS\${BEHEER}.lnk" "$INSTDIR\tuimel-beheer.exe" "" "$INSTDIR\tuimel-beheer.exe" 0

@@ -182,6 +182,9 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray("geen database ").repeated(300));
         } else if (soort == QStringLiteral("koppeling")) {
+#ifdef Q_OS_WIN
+            QSKIP("QFile::link makes a shortcut on Windows, a plain file: tst_winbestanden has Windows's links");
+#endif
             // A good database, outside the class folder.
             QVERIFY(k.speel(QStringLiteral("elders"), QStringLiteral("Bram")));
             const QString elders = k.map.filePath(QStringLiteral("elders.sqlite"));

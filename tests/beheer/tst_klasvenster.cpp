@@ -164,6 +164,10 @@ void TstKlasVenster::waarElkeWaardeVandaanKomt()
     QFETCH(QByteArray, conf);
     QFETCH(QList<int>, herkomst);
     QFETCH(QString, getoond);
+#ifdef Q_OS_WIN
+    if (!conf.isEmpty())
+        QSKIP("tuimel.conf's places are XDG's here: tst_winopslag reads ProgramData's");
+#endif
     Klas k;
     if (!klasIni.isEmpty())
         QVERIFY(schrijf(k.klasmap() + QStringLiteral("/klas.ini"), klasIni));
@@ -204,6 +208,9 @@ void TstKlasVenster::bewaartAlleenWatDeKlasInstelt_data()
 void TstKlasVenster::bewaartAlleenWatDeKlasInstelt()
 {
     QFETCH(bool, klasmap);
+#ifdef Q_OS_WIN
+    QSKIP("it starts from the computer's tuimel.conf, whose places are XDG's here");
+#endif
     Klas k;
     k.metKlasmap = klasmap;
     QVERIFY(schrijf(m_config.path() + QStringLiteral("/config/tuimel/tuimel.conf"), "geluid=uit\nsnel=aan\n"));

@@ -123,9 +123,11 @@ private slots:
         for (QWidget *w : {static_cast<QWidget *>(pn.chkEigenWoorden), static_cast<QWidget *>(pn.cboEigenLijst),
                            static_cast<QWidget *>(pn.chkAlleWoorden)})
             QVERIFY(!w || pn.fraEigenWoorden->rect().contains(w->geometry()));
-        // The boxes' texts are whole.
-        for (QCheckBox *c : {pn.chkEigenWoorden, pn.chkAlleWoorden})
-            QVERIFY2(c->sizeHint().width() <= c->width(), qPrintable(QStringLiteral("%1: %2 of %3").arg(c->objectName()).arg(c->sizeHint().width()).arg(c->width())));
+        // The boxes' texts are whole (in Windows's own faces: see the end).
+        for (QCheckBox *c : {pn.chkEigenWoorden, pn.chkAlleWoorden}) {
+            if (!zonderWindowsLetters())
+                QVERIFY2(c->sizeHint().width() <= c->width(), qPrintable(QStringLiteral("%1: %2 of %3").arg(c->objectName()).arg(c->sizeHint().width()).arg(c->width())));
+        }
         QCOMPARE(pn.chkAlleWoorden->isVisible(), lijsten > 0);
         if (pn.cboEigenLijst)
             QCOMPARE(pn.cboEigenLijst->font().pointSizeF(), pn.lblEigenLijst->font().pointSizeF());
@@ -143,6 +145,8 @@ private slots:
         }
         for (QRadioButton *o : {pn.opt7, pn.opt8, pn.opt9, pn.opt10})
             QVERIFY(o->isEnabled());
+        if (zonderWindowsLetters())
+            QSKIP("Arial is not here (Wine): the boxes' widths were not checked, the rest was");
     }
 
     void eenReeksEigenWoorden()

@@ -324,6 +324,8 @@ private slots:
     }
     void elkOefenItemPastInHetFrame()
     {
+        if (zonderWindowsLetters())
+            QSKIP("Arial and Courier New are not here (Wine): the widths are another face's");
         QFETCH(QSize, client);
         QFETCH(bool, week);
         Proef p;

@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 namespace {
 QList<Oefening> lastigeOefeningen()
@@ -56,6 +57,7 @@ private slots:
     void geenCelBegintAlsFormule();
     void exportStroomtNaarHetBestand();
     void exportStoptOpVerzoek();
+    void exportOpDradenDieEindigen();
     void opmaak();
     void deSpellingVanElkeOefening_data();
     void deSpellingVanElkeOefening();
@@ -145,6 +147,34 @@ void tst_Csv::exportStroomtNaarHetBestand()
     QVERIFY(stappen.size() >= 3);
     QVERIFY(stappen.first() == std::make_pair(qint64(0), qint64(5000)));
     QVERIFY(stappen.last() == std::make_pair(qint64(5000), qint64(5000)));
+}
+
+void tst_Csv::exportOpDradenDieEindigen()
+{
+    // Each export in the window runs on a thread that ends after it: the
+    // thread's own caches go with it and leave the heap whole, both formats,
+    // one thread after another and several at once.
+    QTemporaryDir map;
+    const QStringList paden = tweeComputers(map, 60);
+    QCOMPARE(paden.size(), 2);
+    const QList<Oefening> alle = Lezer(paden).oefeningen();
+    const QByteArray csv = verslag::naarExport(alle, verslag::Indeling::Csv);
+    const QByteArray blad = verslag::naarExport(alle, verslag::Indeling::Nederlands);
+    for (int ronde = 0; ronde < 8; ++ronde) {
+        std::vector<std::thread> draden;
+        std::vector<verslag::ExportUitslag> uitslagen(4);
+        for (int i = 0; i < 4; ++i)
+            draden.emplace_back([&, i] {
+                uitslagen[i] = verslag::exporteer(paden, {}, map.filePath(QStringLiteral("export-%1.csv").arg(i)),
+                                                  i % 2 ? verslag::Indeling::Nederlands : verslag::Indeling::Csv);
+            });
+        for (std::thread &d : draden)
+            d.join();
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY2(uitslagen[i].gelukt, qPrintable(uitslagen[i].reden));
+            QCOMPARE(hulp::bytes(map.filePath(QStringLiteral("export-%1.csv").arg(i))), i % 2 ? blad : csv);
+        }
+    }
 }
 
 void tst_Csv::exportStoptOpVerzoek()
