@@ -286,6 +286,18 @@ KlasSpelling leesKlasSpelling(const Lezer &lezer, Periode periode, QDate vandaag
 QString klasKop(const KlasSpelling &k)
 {
     const QList<spelling::CategorieTelling> &alle = k.cijfers.categorieen;
+    if (alle.isEmpty() && k.cijfers.oefeningen > 0) {
+        // Played, but no word of the period has a spelling category.
+        switch (k.periode) {
+        case Periode::DezeWeek:
+            return QStringLiteral("Deze week speelde de klas nog geen woord van een spellingcategorie.");
+        case Periode::VierWeken:
+            return QStringLiteral("De laatste vier weken speelde de klas geen woord van een spellingcategorie.");
+        case Periode::Alles:
+            break;
+        }
+        return QStringLiteral("De klas speelde nog geen woord van een spellingcategorie.");
+    }
     if (alle.isEmpty()) {
         switch (k.periode) {
         case Periode::DezeWeek:

@@ -771,12 +771,14 @@ GroepsSpelling Lezer::groepSpelling(Periode periode, QDate vandaag) const
 {
     spelling::Teller klas;
     QHash<QString, spelling::Teller> perKind;
+    qint64 oefeningen = 0;
     for (const SpellingRij &r : spellingRijen(std::nullopt, verslag::periodeBegin(periode, vandaag), false)) {
+        oefeningen = plus(oefeningen, r.aantal);
         // Categories only: no confusion is worked out for the class.
         klas.tel(r.woord, QString(), r.goed, alsInt(r.aantal));
         perKind[r.speler].tel(r.woord, QString(), r.goed, alsInt(r.aantal));
     }
-    GroepsSpelling uit{klas.categorieen(), {}};
+    GroepsSpelling uit{klas.categorieen(), {}, oefeningen};
     for (const QString &speler : spelers()) {
         const auto it = perKind.constFind(speler);
         uit.teOefenen << std::pair(speler, it == perKind.constEnd() ? std::nullopt : it->teOefenen());

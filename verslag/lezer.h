@@ -147,6 +147,8 @@ struct GroepsSpelling {
     // Per child, in the order of spelers(): its one category to practise
     // (spelling::Teller::teOefenen, at least 3 wrong), if any.
     QList<std::pair<QString, std::optional<spelling::Categorie>>> teOefenen;
+    // The exercises of the period, whether or not their words have a category.
+    qint64 oefeningen = 0;
 };
 
 // The category a player is to practise: the one that went wrong most in the

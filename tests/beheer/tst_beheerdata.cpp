@@ -345,6 +345,10 @@ private slots:
         QTest::addColumn<QString>("kop");
         QTest::newRow("nothing played") << KlasSpelling{Periode::VierWeken, {}, {}}
                                         << QStringLiteral("De laatste vier weken is er in de klas niet gespeeld.");
+        // Played, but only words without a category ("fietsen").
+        QTest::newRow("no word of a category") << KlasSpelling{Periode::VierWeken, {{}, {}, 10}, {}}
+                                               << QStringLiteral("De laatste vier weken speelde de klas geen woord van "
+                                                                 "een spellingcategorie.");
         QTest::newRow("all right") << KlasSpelling{Periode::DezeWeek, {{{Categorie::EiIj, 6, 0}}, {}}, {}}
                                    << QStringLiteral("Deze week was in de klas alles goed.");
         QTest::newRow("the three most wrong")

@@ -267,6 +267,10 @@ void tst_SpellingVerslag::deGroep()
         // Nobody played in a week to come; everybody is still listed.
         const GroepsSpelling leeg = lezer.groepSpelling(Periode::DezeWeek, QDate(2030, 1, 1));
         QVERIFY(leeg.categorieen.isEmpty());
+        // The exercises are counted apart from the categories, so that the
+        // window can tell "nobody played" from "no word of a category".
+        QVERIFY(g.oefeningen >= g.categorieen.front().goed + g.categorieen.front().fout);
+        QCOMPARE(leeg.oefeningen, 0);
         QCOMPARE(leeg.teOefenen, (QList<Rij>{{"Bram", std::nullopt}, {"Cas", std::nullopt}, {"Sara", std::nullopt}}));
     }
 }
