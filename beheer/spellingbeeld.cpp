@@ -286,28 +286,19 @@ KlasSpelling leesKlasSpelling(const Lezer &lezer, Periode periode, QDate vandaag
 QString klasKop(const KlasSpelling &k)
 {
     const QList<spelling::CategorieTelling> &alle = k.cijfers.categorieen;
-    if (alle.isEmpty() && k.cijfers.oefeningen > 0) {
-        // Played, but no word of the period has a spelling category.
-        switch (k.periode) {
-        case Periode::DezeWeek:
-            return QStringLiteral("Deze week speelde de klas nog geen woord van een spellingcategorie.");
-        case Periode::VierWeken:
-            return QStringLiteral("De laatste vier weken speelde de klas geen woord van een spellingcategorie.");
-        case Periode::Alles:
-            break;
-        }
-        return QStringLiteral("De klas speelde nog geen woord van een spellingcategorie.");
-    }
     if (alle.isEmpty()) {
-        switch (k.periode) {
-        case Periode::DezeWeek:
-            return QStringLiteral("Deze week is er in de klas nog niet gespeeld.");
-        case Periode::VierWeken:
-            return QStringLiteral("De laatste vier weken is er in de klas niet gespeeld.");
-        case Periode::Alles:
-            break;
-        }
-        return QStringLiteral("In de klas is nog niet gespeeld.");
+        const auto zin = [&](const char *week, const char *vier, const char *ooit) {
+            return QString::fromUtf8(k.periode == Periode::DezeWeek    ? week
+                                     : k.periode == Periode::VierWeken ? vier
+                                                                       : ooit);
+        };
+        // Played, but no word of the period has a spelling category.
+        if (k.cijfers.oefeningen > 0)
+            return zin("Deze week speelde de klas nog geen woord van een spellingcategorie.",
+                       "De laatste vier weken speelde de klas geen woord van een spellingcategorie.",
+                       "De klas speelde nog geen woord van een spellingcategorie.");
+        return zin("Deze week is er in de klas nog niet gespeeld.",
+                   "De laatste vier weken is er in de klas niet gespeeld.", "In de klas is nog niet gespeeld.");
     }
     QStringList meest;
     for (const spelling::CategorieTelling &t : alle) {
