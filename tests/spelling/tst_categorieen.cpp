@@ -4,6 +4,7 @@
 // (beoordeeld.tsv).
 
 #include "categorie.h"
+#include "paden.h"
 #include "woordlijst.h"
 
 #include <QFile>
@@ -21,21 +22,11 @@ namespace {
 // length choice.
 QStringList spelwoorden()
 {
-    struct Lijst {
-        const char *bestand;
-        int capaciteit;
-    };
-    const Lijst lijsten[] = {{"woord7.dat", 2884}, {"woord8.dat", 980}, {"woord9.dat", 880}, {"woord10-12.dat", 438}};
     QStringList uit;
-    for (const Lijst &l : lijsten) {
-        QFile f(QStringLiteral(TUIMEL_SOURCE_DIR "/assets/Data/") + QLatin1StringView(l.bestand));
-        if (!f.open(QIODevice::ReadOnly))
+    for (const QStringList &lijst : WoordLijst::lengtelijstWoorden(Paden(QStringLiteral(TUIMEL_SOURCE_DIR "/assets")))) {
+        if (lijst.isEmpty())
             return {};
-        WoordLijst lijst(QString::fromLatin1(l.bestand), l.capaciteit);
-        if (lijst.leesUit(f.readAll()) != 0)
-            return {};
-        for (int i = 1; i <= lijst.AantalWoorden; ++i)
-            uit.append(lijst.Woorden[std::size_t(i)]);
+        uit += lijst;
     }
     return uit;
 }
