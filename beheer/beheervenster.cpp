@@ -256,23 +256,19 @@ QString BeheerVenster::gekozenKind() const
 // name of now, not with whichever child comes first.
 bool BeheerVenster::hernoemKind()
 {
-    const QString getoond = m_voortgang->kind();
-    QString gedaan, van, naar;
-    const bool klaar = beheer::hernoemKind(m_gedeeld, this, gekozenKind(), &gedaan, &van, &naar);
-    if (klaar)
-        meld(gedaan);
-    if (auto *tab = qobject_cast<Tab *>(m_tabs->currentWidget()))
-        tab->getoond();
-    if (klaar && getoond == van)
-        m_voortgang->toonKind(naar);
-    return klaar;
+    return noemKindAnders(&beheer::hernoemKind);
 }
 
 bool BeheerVenster::voegKinderenSamen()
 {
+    return noemKindAnders(&beheer::voegKinderenSamen);
+}
+
+bool BeheerVenster::noemKindAnders(bool (*doe)(Gedeeld &, QWidget *, const QString &, QString *, QString *, QString *))
+{
     const QString getoond = m_voortgang->kind();
     QString gedaan, van, naar;
-    const bool klaar = beheer::voegKinderenSamen(m_gedeeld, this, gekozenKind(), &gedaan, &van, &naar);
+    const bool klaar = doe(m_gedeeld, this, gekozenKind(), &gedaan, &van, &naar);
     if (klaar)
         meld(gedaan);
     if (auto *tab = qobject_cast<Tab *>(m_tabs->currentWidget()))

@@ -90,6 +90,9 @@ private:
     void meld(const QString &tekst);
     // The child a command about one child starts with: the one chosen in the tab in view.
     QString gekozenKind() const;
+    // A rename or a merge (beheer::hernoemKind, beheer::voegKinderenSamen) of
+    // the child chosen; the child in view stays in view under its new name.
+    bool noemKindAnders(bool (*doe)(Gedeeld &, QWidget *, const QString &, QString *, QString *, QString *));
 
     Gedeeld m_gedeeld;
     double m_schaal = 0;
