@@ -6,6 +6,7 @@
 #include "dialogen.h"
 #include "twips.h"
 #include "vormhulp.h"
+#include "terwijlopen.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -30,24 +31,6 @@ Q_DECLARE_METATYPE(Keuze)
 Q_DECLARE_METATYPE(Knoppen)
 
 namespace {
-// Runs `doe` on the modal dialog once it is open; notes where it stood.
-struct TerwijlOpen {
-    QRect plaats;
-    QTimer klok;
-    explicit TerwijlOpen(std::function<void(QDialog *)> doe)
-    {
-        klok.setInterval(5);
-        QObject::connect(&klok, &QTimer::timeout, [this, doe] {
-            auto *venster = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!venster || !venster->isVisible())
-                return;
-            klok.stop();
-            plaats = venster->frameGeometry();
-            doe(venster);
-        });
-        klok.start();
-    }
-};
 
 // The owner lies in a corner, so a box centred on it is not centred on the screen.
 struct Eigenaar : QWidget {

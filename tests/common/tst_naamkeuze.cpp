@@ -6,6 +6,7 @@
 
 #include "dialogen.h"
 #include "naamkeuze.h"
+#include "terwijlopen.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -21,24 +22,6 @@
 #include <functional>
 
 namespace {
-// Runs `doe` on the modal dialog once it is open; notes where it stood.
-struct TerwijlOpen {
-    QRect plaats;
-    QTimer klok;
-    explicit TerwijlOpen(std::function<void(QDialog *)> doe)
-    {
-        klok.setInterval(5);
-        QObject::connect(&klok, &QTimer::timeout, [this, doe] {
-            auto *venster = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!venster || !venster->isVisible())
-                return;
-            klok.stop();
-            plaats = venster->frameGeometry();
-            doe(venster);
-        });
-        klok.start();
-    }
-};
 
 const QStringList kKlas{QStringLiteral("Sara"), QStringLiteral("Ahmed"), QStringLiteral("Lotte de Vries")};
 
